@@ -8,6 +8,7 @@
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char5/char5_moves.h"
+#include "games/galvo/engine/characters/char5/char5_spin.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -43,7 +44,7 @@ constexpr uint16_t kRawDown = 0x4000, kRawUp = 0x1000;
 constexpr uint8_t kWindowOpen = 5;
 constexpr uint8_t kChargeAnim = 41, kRapidAnim = 44;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
-constexpr int32_t kRapidSound = 72, kFlightSound = 115;
+constexpr int32_t kRapidSound = 72;
 constexpr uint8_t kPostUpStart = 255;
 constexpr int32_t kThrowVoice = 72;
 constexpr uint16_t kRawRight = 0x8000;
@@ -150,12 +151,6 @@ void throw_run(FighterRecord& f, Char5Work& w) {
     galvo::char5_throw_steps(f, 1);
 }
 
-void move_by_speed(FighterRecord& f) {
-    f.x += int32_t(f.vx) * 256;
-    f.y += int32_t(f.vy) * 256;
-    f.vy = int16_t(f.vy - f.ay);
-}
-
 // The stretch moves' sound step: the frame's attribute byte (its low 7
 // bits) as a sound while the frame is not the last, sound 79 only on the
 // special stage or while a throw is under way.
@@ -225,32 +220,6 @@ void rapid_run(FighterRecord& f, Char5Work& w) {
     } else if (w.refresh == 0 || --w.refresh == 0) {
         galvo::player_anim_set(kRapidAnim, 3);
         return galvo::player_to_stand();
-    }
-    galvo::player_anim_step();
-}
-
-// The charge special's flight: forward and up under gravity until it lands.
-void charge_run(FighterRecord& f, Char5Work& w) {
-    switch (f.step) {
-    case 0:
-        ++f.step;
-        f.vx = int16_t(f.facing == 1 ? 896 : -896);
-        f.vy = 1024;
-        f.ay = 96;
-        f.airborne = 1;
-        galvo::cpu_level_points_add();
-        galvo::sound_play(0, kFlightSound, f.side);
-        break;
-    default:
-        move_by_speed(f);
-        if (f.vy < 0 && f.y_px() <= galvo::kGroundLine) {
-            f.set_y_px(galvo::kGroundLine);
-            f.vx = f.vy = f.ay = 0;
-            f.airborne = 0;
-            w.special_phase = 0;
-            return galvo::player_to_landing();
-        }
-        break;
     }
     galvo::player_anim_step();
 }
@@ -335,6 +304,7 @@ void hum5_charge_special(uint8_t s) {
     w.special_phase = 0;
     w.move_start = 1;
     w.special_strength = s;
+    w.spin_strength = s;
     f.strength = s;
     w.charge.state = 0;
     galvo::player_anim_set(kChargeAnim, 0);
@@ -429,7 +399,8 @@ void hum5_special() {
     Char5Work& w = qv2::char5_work(f);
     w.move_start = 0;
     if (w.special_phase == 1) return rapid_run(f, w);
-    charge_run(f, w);
+    // The charge special is the engine's spinning kick from the ground.
+    galvo::char5_spin_run(f, w, false);
 }
 
 void hum5_main() {

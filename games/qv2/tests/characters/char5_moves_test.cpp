@@ -1,6 +1,7 @@
 // Character 5's jumping attacks with the diving kick and its rebound off a
-// blow, and the stretch moves (the light attacks that a new press of their
-// button stretches again) with their sound step.
+// blow, the stretch moves (the light attacks that a new press of their
+// button stretches again) with their sound step, and the charge special's
+// spin.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -191,19 +192,7 @@ TEST_F(HumanModules, CharacterFivesLightAttacksStretchOnTheirOwnButton) {
             FighterRecord& f = attack_at_event(row.raw, row.gap);
             ASSERT_EQ(f.action(), 5);
             ASSERT_NE(f.frame_flags() & 0xFF, 0) << "an event frame";
-            const uint32_t attacks = round_work.attack_counter;
-            f.opponent->last_hit_id = 9;
-            f.buttons_prev = f.buttons = uint16_t(row.raw & kRawDown);
-            f.buttons = uint16_t(f.buttons | row.press);
-            f.buttons_new = row.press;
-            players_pad_relative();
-            main_frame(f);
-            EXPECT_EQ(round_work.attack_counter != attacks, row.stretches);
-            EXPECT_EQ(f.opponent->last_hit_id == 0, row.stretches) << "the opponent may be hit again";
-            if (row.stretches) {
-                EXPECT_EQ(f.attack_variant, row.variant);
-                EXPECT_EQ(f.frame_flags() & 0xFF, 0) << "the attack started over";
-            }
+            expect_repeat_on_press(f, uint16_t(row.raw & kRawDown), row.press, row.stretches, row.variant);
         }
     });
 }
@@ -231,6 +220,59 @@ TEST_F(HumanModules, CharacterFivesStretchNeedsTheButtonWindowClosed) {
             const uint32_t attacks = round_work.attack_counter;
             frame(f, kLP);
             EXPECT_EQ(round_work.attack_counter != attacks, window_closed);
+        }
+    });
+}
+
+// The charge special is the engine's spinning kick from the ground: its
+// start pose (41, 0), the take-off 896 toward the facing and 1024 up with
+// gravity 96, every spin frame on the ground set of its strength (42, 45,
+// 46), the landing pose (43, 0) and the stand.
+TEST_F(HumanModules, CharacterFivesChargeSpecialSpinsFromTheGround) {
+    constexpr uint8_t kGroundSets[3] = {42, 45, 46};
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (const uint8_t facing : {uint8_t(1), uint8_t(0)}) {
+                SCOPED_TRACE(testing::Message() << "strength " << int(s) << " facing " << int(facing));
+                FighterRecord& f = fighter_start(5);
+                f.facing = f.facing_wanted = facing;
+                f.opponent->set_x_px(facing == 1 ? 250 : 50);
+                frame(f, 0, 100);
+                hot_state().current_fighter = &f;
+                hum5_charge_special(s);
+                ASSERT_EQ(f.action(), 6);
+                const auto special = table_routine<CharRoutine>(f.side, fighter_table_word::special_move);
+                const auto is_frame_of = [&f](uint8_t set) {
+                    for (uint8_t v = 0; v < 8; ++v)
+                        if (f.anim.get() == move_anim_set_frame(set, v, 0)) return true;
+                    return false;
+                };
+                bool took_off = false, ground_spin = false, landed = false;
+                int n = 0;
+                for (; f.action() == 6 && n < 600; ++n) {
+                    const uint8_t step = f.step;
+                    hot_state().current_fighter = &f;
+                    special();
+                    if (step == 1 && f.step == 2) {
+                        took_off = true;
+                        EXPECT_EQ(f.vx, facing == 1 ? 896 : -896);
+                        EXPECT_EQ(f.vy, 1024);
+                        EXPECT_EQ(f.ay, 96);
+                        EXPECT_EQ(f.airborne, 1);
+                    }
+                    if (f.step >= 3 && f.step <= 5) {
+                        EXPECT_TRUE(is_frame_of(kGroundSets[s])) << "step " << int(f.step);
+                        ground_spin = true;
+                    }
+                    landed = landed || f.anim.get() == move_anim_set_frame(43, 0, 0);
+                }
+                EXPECT_LT(n, 600);
+                EXPECT_TRUE(took_off);
+                EXPECT_TRUE(ground_spin);
+                EXPECT_TRUE(landed);
+                EXPECT_EQ(f.airborne, 0);
+                EXPECT_EQ(f.y_px(), kGroundLine);
+            }
         }
     });
 }
