@@ -398,6 +398,11 @@ void hum5_special() {
     FighterRecord& f = fighter();
     Char5Work& w = qv2::char5_work(f);
     w.move_start = 0;
+    // A blow's hit stop freezes the special as it does the attacks.
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
     if (w.special_phase == 1) return rapid_run(f, w);
     // The charge special is the engine's spinning kick from the ground.
     galvo::char5_spin_run(f, w, false);

@@ -227,7 +227,8 @@ TEST_F(HumanModules, CharacterFivesStretchNeedsTheButtonWindowClosed) {
 // The charge special is the engine's spinning kick from the ground: its
 // start pose (41, 0), the take-off 896 toward the facing and 1024 up with
 // gravity 96, every spin frame on the ground set of its strength (42, 45,
-// 46), the landing pose (43, 0) and the stand.
+// 46), the landing pose (43, 0) and the stand. A blow's hit stop on the way
+// freezes it.
 TEST_F(HumanModules, CharacterFivesChargeSpecialSpinsFromTheGround) {
     constexpr uint8_t kGroundSets[3] = {42, 45, 46};
     run_on_disc([&] {
@@ -247,12 +248,25 @@ TEST_F(HumanModules, CharacterFivesChargeSpecialSpinsFromTheGround) {
                         if (f.anim.get() == move_anim_set_frame(set, v, 0)) return true;
                     return false;
                 };
-                bool took_off = false, ground_spin = false, landed = false;
+                bool took_off = false, took_off_hit = false, ground_spin = false, landed = false;
                 int n = 0;
                 for (; f.action() == 6 && n < 600; ++n) {
                     const uint8_t step = f.step;
                     hot_state().current_fighter = &f;
                     special();
+                    if (step == 3 && !took_off_hit) {
+                        // A blow on the way: frozen through its hit stop.
+                        took_off_hit = true;
+                        f.hit_stop = 6;
+                        const int32_t x = f.x, y = f.y;
+                        for (int k = 0; k < 6; ++k) {
+                            hot_state().current_fighter = &f;
+                            special();
+                        }
+                        EXPECT_EQ(f.x, x);
+                        EXPECT_EQ(f.y, y);
+                        EXPECT_EQ(f.step, 3);
+                    }
                     if (step == 1 && f.step == 2) {
                         took_off = true;
                         EXPECT_EQ(f.vx, facing == 1 ? 896 : -896);
@@ -268,6 +282,7 @@ TEST_F(HumanModules, CharacterFivesChargeSpecialSpinsFromTheGround) {
                 }
                 EXPECT_LT(n, 600);
                 EXPECT_TRUE(took_off);
+                EXPECT_EQ(f.hit_stop, 0);
                 EXPECT_TRUE(ground_spin);
                 EXPECT_TRUE(landed);
                 EXPECT_EQ(f.airborne, 0);
