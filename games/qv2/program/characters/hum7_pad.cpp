@@ -31,12 +31,12 @@ using galvo::FighterRecord;
 const int16_t kHum7StandDistances[6] = {51, 48, 60, 51, 56, 66};
 const int16_t kHum7CrouchDistances[6] = {47, 47, 41, 50, 60, 51};
 const int16_t kHum7Thresholds[3] = {0, 2, 4};
+const HoldNumbers kChar7Hold = {37, 12, 9, 10, 2, 32, 86, 41};
 
 namespace {
 
 constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kHoldSides = 0xA000, kCloseBits = 0xB000;
-constexpr HoldNumbers kHold = {37, 12, 9, 10, 2, 32, 86, 41};
-constexpr uint8_t kHoldFrames = 180, kHoldSet = 40;
+constexpr uint8_t kHoldSet = 40;
 constexpr uint32_t kSpecialOnePicks = 0x5555;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kSpecialSet = 38;
@@ -179,13 +179,13 @@ void end_move(FighterRecord&, Hum7Work& w, bool crouch) {
 // on every frame with an event code; every end goes to stand.
 void hold_throw(FighterRecord& f, Hum7Work& w) {
     if (f.substep() == 0) {
-        hold_start(kHold);
-        w.hold_counter = kHoldFrames;
+        hold_start(kChar7Hold);
+        w.hold_counter = kChar7HoldFrames;
         galvo::player_anim_set(kHoldSet, f.attack_variant);
         f.substep() = 1;
         return;
     }
-    const int left = hold_frame(f, w.hold_counter, kHold);
+    const int left = hold_frame(f, w.hold_counter, kChar7Hold);
     if (left < 0) return end_move(f, w, false);
     w.hold_counter = uint8_t(left);
 }

@@ -1,10 +1,9 @@
 // The first edition's computer-player module of character 7: the engine's
-// module (its data, move bodies, dive, victory and computer block) with the
-// first edition's main routine: the special gate that holds the specials
-// back while the projectile is out, the throw check with its own box, the
-// two specials, the standing punch's variant by its distance table, the
-// jumping attacks with the air grab, and the second byte of the hold's
-// struggle set-up.
+// module (its data, move bodies, victory and computer block) with the first
+// edition's main routine: the special gate that holds the specials back
+// while the projectile is out, the throw check with its own box, the two
+// specials, the standing punch's variant by its distance table, the jumping
+// attacks with the air grab, and the hold with the human module's numbers.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char7/char7.h"
@@ -15,6 +14,7 @@
 #include "games/qv2/program/characters/cpu/cpu_common.h"
 #include "games/qv2/program/characters/char7_air_grab.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/program/characters/hum7_pad.h"
 
 namespace qv2 {
 
@@ -27,11 +27,25 @@ constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
 // The standing punch takes its far variant past these distances, by strength.
 constexpr int16_t kFarGap[3] = {50, 60, 51};
 constexpr uint8_t kPunchJumpSet = 36, kKickJumpSet = 37;
-// The second byte of the hold's struggle set-up (base 12 as the engine's).
-constexpr uint8_t kStruggleKind = 9;
 // The variant of the air grab that its own check starts, and the last
 // variant of the engine's jumping sets (the dive's).
 constexpr uint8_t kAirGrabVariant = 5, kLastJumpVariant = 6;
+
+// The hold (the medium punch's throw): the opponent seized, held 180 frames
+// at most or until it escapes, drained on every frame with an event code
+// until a drain lands; every end by the frame (stand or crouch).
+void hold(FighterRecord& f) {
+    if (f.step == 0) {
+        hold_start(kChar7Hold);
+        f.set_count(int8_t(kChar7HoldFrames));
+        galvo::player_anim_set(galvo::kChar7HoldSet, 0);
+        f.step = 2;
+        return;
+    }
+    const int left = hold_frame(f, uint8_t(f.count()), kChar7Hold);
+    if (left < 0) return galvo::player_move_end();
+    f.set_count(int8_t(left));
+}
 
 void plain_jump_attack(FighterRecord& f, uint8_t variant) {
     galvo::attack_swing_sound(galvo::move_strength(f));
@@ -73,7 +87,8 @@ void cpu7_main() {
     }
     // The air grab flies as the first edition's (to the landing state).
     if (f.attack_kind == 2) return char7_air_grab_flight(f, galvo::char7_work(f).dive_path);
-    galvo::char7_attack_body(f, kStruggleKind);
+    if (f.attack_kind == kActionThrow && f.attack_variant == 0) return hold(f);
+    galvo::char7_attack_body(f);
 }
 
 int8_t cpu7_jump_attack() {
