@@ -28,9 +28,9 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/stage_end/goal_token.h"
-#include "games/morevant/tests/program/program_fixture.h"
+#include "games/morevant/tests/program/boss_game_slots.h"
 
-namespace morevant::test {
+namespace morevant::test::boss_game {
 
 // What a played fight with the rotating-layer boss showed.
 struct RotorFight {
@@ -65,24 +65,14 @@ struct RotorFight {
     std::string log;
 };
 
-namespace rotor_game {
+namespace rotor {
 
 constexpr uint32_t kScrollX = 0x15DD, kPlayerX = 0x045B, kPaletteChanges = 0x0331, kTextTaskParameter = 0x00E5;
 constexpr uint32_t kScale = 0x42, kMainMask = 0x4E, kSubMask = 0x4F, kShadow = 0x50, kBgMode = 0x52;
 constexpr uint32_t kSpeed = 0x2F, kChange = 0x31;  // the boss's fields
 constexpr uint16_t kFillWord = 0x0040;
 
-// The live slot (1-52) of `type`, 0 when none; the count of its live slots.
-inline uint32_t slot_of(uint8_t type) {
-    for (int k = 1; k < 53; ++k)
-        if (cells::b(obj::slot(k)) != 0 && cells::b(obj::slot(k) + obj::kType) == type) return obj::slot(k);
-    return 0;
-}
-inline int count_of(uint8_t type) {
-    int n = 0;
-    for (int k = 1; k < 53; ++k) n += cells::b(obj::slot(k)) != 0 && cells::b(obj::slot(k) + obj::kType) == type;
-    return n;
-}
+inline int count_of(uint8_t type) { return static_cast<int>(live(type).size()); }
 inline int satellites() { return count_of(kRingPieceType) + count_of(kRotorCoreType) + count_of(kOuterPieceType); }
 
 // What one frame of the fight shows, logged as it first appears. A request
@@ -100,7 +90,7 @@ public:
 
 private:
     void look() {
-        const uint32_t boss = slot_of(kRotorBossType);
+        const uint32_t boss = first_live(kRotorBossType);
         if (boss == 0) return;
         if (!r_.camera_wait && cells::w(kScrollX) < kRotorWakeCamera && cells::scratch_b(kShadow) != 0x10) {
             r_.camera_wait = true;
@@ -189,13 +179,13 @@ bool watch_until(Watch& w, F done, int frames) {
     return done();
 }
 
-}  // namespace rotor_game
+}  // namespace rotor
 
 // Stage 2's fight from the boss met (its object placed, waiting) to stage
 // 3's start; `accounted` counts the general list's free entries and its
 // slots in use.
-inline void rotor_fight(RotorFight& r, int (*accounted)()) {
-    using namespace rotor_game;
+inline void fight_the_rotor_boss(RotorFight& r, int (*accounted)()) {
+    using namespace rotor;
     Watch w(r);
     constexpr uint16_t kStand = 0x1AC0;
     for (int f = 0; f < 1200 && cells::w(kPlayerX) < kStand; ++f) {
@@ -205,7 +195,7 @@ inline void rotor_fight(RotorFight& r, int (*accounted)()) {
     // The set-up, the zoom, the satellites, the spin-up; into the spin-down.
     if (!watch_until(w, [&r] { return r.spin_down; }, 3000)) return;
     for (int f = 0; f < 60; ++f) w.next();
-    const uint32_t core = slot_of(kRotorCoreType);
+    const uint32_t core = first_live(kRotorCoreType);
     if (core == 0) return;
     *wram7e(core + obj::kHitPoints) = 0;
     *wram7e(core) = 0x8C;
@@ -218,12 +208,12 @@ inline void rotor_fight(RotorFight& r, int (*accounted)()) {
     r.token = watch_until(
         w,
         [] {
-            const uint32_t t = slot_of(89);
+            const uint32_t t = first_live(89);
             return t != 0 && cells::b(t + obj::kHitCode) == 7;
         },
         600);
     if (!r.token) return;
-    r.token_x = obj::at_w(slot_of(89), obj::kX);
+    r.token_x = obj::at_w(first_live(89), obj::kX);
     w.note("token landed x " + std::to_string(r.token_x));
     // The player walks into it.
     const uint8_t taken = cells::b(kTokensTaken);
@@ -231,7 +221,7 @@ inline void rotor_fight(RotorFight& r, int (*accounted)()) {
     r.taken = watch_until(w, [taken] { return cells::b(kTokensTaken) != taken; }, 150);
     if (!r.taken) return;
     w.note("token taken");
-    const uint32_t gate = slot_of(writer::kSlideGateType);
+    const uint32_t gate = first_live(writer::kSlideGateType);
     const uint16_t closed = gate != 0 ? obj::at_w(gate, obj::kX) : 0;
     r.gate_opened = watch_until(w, [] { return cells::b(kGateOpened) != 0; }, 300);
     if (!r.gate_opened) return;
@@ -241,4 +231,4 @@ inline void rotor_fight(RotorFight& r, int (*accounted)()) {
     if (r.ended) w.note("stage 3");
 }
 
-}  // namespace morevant::test
+}  // namespace morevant::test::boss_game
