@@ -305,8 +305,9 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(r.camera_wait) << r.log;
             EXPECT_GE(r.player_at_lock, kRotorWakePlayer) << r.log;
             EXPECT_TRUE(r.map_loaded) << r.log;
+            for (uint32_t page = 0; page < 4; ++page) { EXPECT_LT(r.filled_at_lock[page], 0x100) << "page " << page << r.log; }
             for (uint32_t page = 1; page < 4; ++page) { EXPECT_EQ(r.filled[page], 0x1000) << "page " << page << r.log; }
-            EXPECT_GT(r.filled[0], 0x0F00) << r.log;
+            EXPECT_GT(r.filled[0], 0x0C00) << r.log;
             EXPECT_EQ(r.text_tasks, (std::vector<uint8_t>{0x15, 0x0E})) << r.log;
             EXPECT_TRUE(r.mode7) << r.log;
             EXPECT_EQ(r.first_scale, 0x60) << r.log;

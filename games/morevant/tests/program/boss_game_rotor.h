@@ -37,7 +37,9 @@ struct RotorFight {
     bool camera_wait = false;       // the boss still waited while the camera was below 0x1800
     uint16_t player_at_lock = 0;    // the player's x when the arena was locked (every layer hidden)
     bool map_loaded = false;        // the palette's change count raised after the lock
-    int filled[4] = {};             // words of the VRAM fill's value in pages 0-3 (jobs 12, 4, 6, 8) once the layer is up
+    // Words of the VRAM fill's value in pages 0-3 (jobs 12, 4, 6, 8) at the
+    // lock and once the layer is up.
+    int filled_at_lock[4] = {}, filled[4] = {};
     std::vector<uint8_t> text_tasks;  // the parameters system task 6 was started with after the lock
     bool mode7 = false;             // background mode 7, the layer's masks 0x15 / 0x12
     uint16_t first_scale = 0, zoom_scale = 0;  // the scale as the zoom began and when the satellites came
@@ -89,6 +91,10 @@ public:
     void note(const std::string& what) { r_.log += " " + std::to_string(frame_) + ":" + what; }
 
 private:
+    static void count_fills(int (&pages)[4]) {
+        for (uint32_t page = 0; page < 4; ++page)
+            for (uint32_t i = 0; i < 0x1000; ++i) pages[page] += vram_word(page * 0x1000 + i) == kFillWord;
+    }
     void look() {
         const uint32_t boss = first_live(kRotorBossType);
         if (boss == 0) return;
@@ -102,6 +108,7 @@ private:
         }
         if (r_.player_at_lock == 0 && cells::scratch_b(kMainMask) == 0x10 && cells::scratch_b(kSubMask) == 0x10) {
             r_.player_at_lock = cells::w(kPlayerX);
+            count_fills(r_.filled_at_lock);
             changes_ = cells::b(kPaletteChanges);
             parameter_ = cells::b(kTextTaskParameter);
             note("arena locked, player x " + std::to_string(r_.player_at_lock));
@@ -121,8 +128,7 @@ private:
             r_.mode7 = cells::scratch_b(kShadow) == 0x12;
             r_.first_scale = scale;
             layer_on_ = frame_;
-            for (uint32_t page = 0; page < 4; ++page)
-                for (uint32_t i = 0; i < 0x1000; ++i) r_.filled[page] += vram_word(page * 0x1000 + i) == kFillWord;
+            count_fills(r_.filled);
             note("layer");
         }
         const int now = satellites();
