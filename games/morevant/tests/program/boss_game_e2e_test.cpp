@@ -295,8 +295,9 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             // and map written over it), the two text tasks (0x15, 0x0E),
             // the rotated layer, the zoom from 0x60 by 12 a frame to 0x1D0
             // (31 frames; the pulse's first growing step adds 4 in the
-            // satellites' frame), the thirteen satellites once, the spin-up
-            // of 256 frames to speed 0x200; at the core's death $1ED7 once,
+            // satellites' frame), the thirteen satellites once, on their
+            // rings and turning, the player untouched, the spin-up of 256
+            // frames to speed 0x200; at the core's death $1ED7 once,
             // every satellite gone, the flicker of 126 frames from 0x10,
             // alternating with 0x12, the layer gone, no entry lost; the
             // token landed at our target in the arena, taken at the pad, the
@@ -320,6 +321,10 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(r.dangerous) << r.log;
             EXPECT_EQ(r.spin_up_frames, 256) << r.log;
             EXPECT_EQ(r.top_speed, kRotorSpinLimit) << r.log;
+            EXPECT_LE(r.off_ring, 1) << "the satellites on their rings around the centre" << r.log;
+            EXPECT_EQ(r.core_directions.size(), 32u) << "the core all the way round its ring" << r.log;
+            EXPECT_GT(r.player_points_at_lock, 0) << r.log;
+            EXPECT_EQ(r.player_points_at_end, r.player_points_at_lock) << "the rings clear of the player" << r.log;
             EXPECT_TRUE(r.core_emptied) << r.log;
             EXPECT_EQ(r.defeated, 1) << r.log;
             EXPECT_EQ(r.satellites_left, 0) << r.log;

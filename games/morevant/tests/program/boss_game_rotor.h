@@ -5,7 +5,8 @@
 // player wait (0x1A90), and stands there; the boss locks the arena (the
 // view's left limit 0x1900), loads its map, runs its jobs and its two text
 // tasks, turns background 1 into the rotated layer, zooms in on the player,
-// makes its thirteen satellites and spins up. Once the spin-down has begun
+// makes its thirteen satellites, which turn on their rings around him
+// without touching him, and spins up. Once the spin-down has begun
 // the core's hit points are emptied as the other stages' vulnerable parts
 // are; then the satellites go, the layer flickers, the goal token lands in
 // the arena, the player walks into it at the pad (RIGHT), the gate behind it
@@ -14,7 +15,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,12 @@ struct RotorFight {
     int spin_up_frames = 0;         // frames of change word 2
     uint16_t top_speed = 0;         // the angular speed at its height
     bool spin_down = false;         // change word 1, the speed falling
+    // Through the spins: the satellites farthest off their rings (64 pixels
+    // from the centre, the outer piece 96), the core's directions on its
+    // ring, the player's hit points at the lock and at the core's end.
+    int off_ring = 0;
+    std::set<int> core_directions;
+    int player_points_at_lock = -1, player_points_at_end = -1;
     bool core_emptied = false;
     uint8_t defeated = 0;           // $1ED7 after the core's death
     int satellites_left = -1;       // satellites alive 8 frames after the core's death
@@ -69,7 +79,7 @@ struct RotorFight {
 
 namespace rotor {
 
-constexpr uint32_t kScrollX = 0x15DD, kPlayerX = 0x045B, kPaletteChanges = 0x0331, kTextTaskParameter = 0x00E5;
+constexpr uint32_t kScrollX = 0x15DD, kPlayerX = 0x045B, kPlayerPoints = 0x044A, kPaletteChanges = 0x0331, kTextTaskParameter = 0x00E5;
 constexpr uint32_t kScale = 0x42, kMainMask = 0x4E, kSubMask = 0x4F, kShadow = 0x50, kBgMode = 0x52;
 constexpr uint32_t kSpeed = 0x2F, kChange = 0x31;  // the boss's fields
 constexpr uint16_t kFillWord = 0x0040;
@@ -95,6 +105,18 @@ private:
         for (uint32_t page = 0; page < 4; ++page)
             for (uint32_t i = 0; i < 0x1000; ++i) pages[page] += vram_word(page * 0x1000 + i) == kFillWord;
     }
+    void look_at_the_ring() {
+        const int cx = cells::w(kRotorCentreX), cy = cells::w(kRotorCentreY);
+        for (uint8_t type : {kRingPieceType, kRotorCoreType, kOuterPieceType}) {
+            const int radius = type == kOuterPieceType ? 96 : 64;
+            for (uint32_t q : live(type)) {
+                const int dx = obj::at_w(q, obj::kX) - cx, dy = obj::at_w(q, obj::kY) - cy;
+                const int off = static_cast<int>(std::lround(std::sqrt(double(dx * dx + dy * dy)))) - radius;
+                r_.off_ring = std::max(r_.off_ring, std::abs(off));
+                if (type == kRotorCoreType) r_.core_directions.insert(cells::b(q + obj::kDirection));
+            }
+        }
+    }
     void look() {
         const uint32_t boss = first_live(kRotorBossType);
         if (boss == 0) return;
@@ -108,6 +130,7 @@ private:
         }
         if (r_.player_at_lock == 0 && cells::scratch_b(kMainMask) == 0x10 && cells::scratch_b(kSubMask) == 0x10) {
             r_.player_at_lock = cells::w(kPlayerX);
+            r_.player_points_at_lock = cells::b(kPlayerPoints);
             count_fills(r_.filled_at_lock);
             changes_ = cells::b(kPaletteChanges);
             parameter_ = cells::b(kTextTaskParameter);
@@ -146,6 +169,7 @@ private:
         const uint16_t change = obj::at_w(boss, kChange), speed = obj::at_w(boss, kSpeed);
         if (r_.mode7 && change == 2 && r_.spin_up_frames++ == 0) note("spin up");
         if (r_.spin_up_frames != 0 && (change == 1 || change == 2)) r_.top_speed = std::max(r_.top_speed, speed);
+        if (r_.spin_up_frames != 0 && (change == 1 || change == 2)) look_at_the_ring();
         if (r_.spin_up_frames != 0 && change == 1 && !r_.spin_down) {
             r_.spin_down = true;
             note("spin down");
@@ -203,6 +227,7 @@ inline void fight_the_rotor_boss(RotorFight& r, int (*accounted)()) {
     for (int f = 0; f < 60; ++f) w.next();
     const uint32_t core = first_live(kRotorCoreType);
     if (core == 0) return;
+    r.player_points_at_end = cells::b(rotor::kPlayerPoints);
     *wram7e(core + obj::kHitPoints) = 0;
     *wram7e(core) = 0x8C;
     r.core_emptied = true;
