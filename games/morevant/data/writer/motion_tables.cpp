@@ -60,13 +60,9 @@ void put_velocity_tables(std::vector<uint8_t>& image) {
 }
 
 void put_steps(std::vector<uint8_t>& image) {
-    const uint32_t x_tables[3] = {0xE000, 0xE375, 0xE6EA}, y_tables[3] = {0xEA5F, 0xEDD4, 0xF149};
     for (uint32_t e = 0; e < kStepEntries; ++e) {
         const Step s = step_of_entry(e);
-        for (uint32_t i = 0; i < 3; ++i) {
-            rom_put8(image, 2, x_tables[i] + e, static_cast<uint32_t>(s.x) >> (8 * i));
-            rom_put8(image, 2, y_tables[i] + e, static_cast<uint32_t>(s.y) >> (8 * i));
-        }
+        rom_put_step(image, e, s.x, s.y);
     }
     for (uint32_t w = 0; w < kGroupBaseWords; ++w)
         rom_put16(image, 0, 0xA648 + 2 * w, kStepGroups[group_of_selector(2 * w)].base);

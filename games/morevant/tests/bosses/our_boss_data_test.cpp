@@ -4,7 +4,8 @@
 // its x, every entry inside its column's run; the four-part boss's parts
 // start inside the body's walk and vertical limits, the sensor before the
 // body; the coil guardian's sweeps and shot gaps and the stage guardian's
-// walks, pauses and delays are never 0 (a count of 0 would run 256 frames).
+// walks, pauses and delays are never 0 (a count of 0 would run 256 frames);
+// the rotating-layer boss's satellites sit on their rings around its centre.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,6 +17,7 @@
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/four_part/four_part_boss.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
+#include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 
@@ -93,6 +95,33 @@ TEST_F(OurBossDataTest, SweepsWalksPausesAndDelaysAreNeverZero) {
         EXPECT_NE(cells::rom_b(0, kGuardianBDelays + 32 + r), 0) << r;
     }
     for (uint32_t n = 0; n < kCoilSegments; ++n) EXPECT_NE(cells::rom_b(0, kCoilBurstDelays + n), 0) << n;
+}
+
+// The satellites the rotating-layer boss turns: the ring pieces and the core
+// 64 pixels from the layer's centre, the outer piece 96, at the direction
+// the layer's angle gives ((angle + 0x40 - offset) >> 3 of 32, 0 to the
+// right, 8 down), so that the player the zoom centres the layer on stands
+// clear of them.
+TEST_F(OurBossDataTest, TheRotorsSatellitesSitOnTheirRingsAroundTheLayersCentre) {
+    struct Case {
+        uint8_t type, offset, angle;
+        int dx, dy;
+    } const cases[] = {
+        {kRotorCoreType, 0x20, 0xE0, 64, 0},   {kRotorCoreType, 0x20, 0x20, 0, 64}, {kOuterPieceType, 0x20, 0xE0, 96, 0},
+        {kOuterPieceType, 0x20, 0x60, -96, 0}, {kRingPieceType, 0x80, 0x40, 64, 0}, {kRingPieceType, 0x00, 0x80, 0, -64},
+    };
+    for (const Case& c : cases) {
+        use_slot(19);
+        obj::f(obj::kType) = c.type;
+        obj::f(0x2D) = c.offset;
+        cells::b(kCoreDestroyed) = 0;
+        cells::set_w(kRotorCentreX, 0x1C00);
+        cells::set_w(kRotorCentreY, 0x0280);
+        cells::b(kRotorAngle) = c.angle;
+        xr_obj_satellite_follow_rotor();
+        EXPECT_EQ(obj::w(obj::kX), 0x1C00 + c.dx) << std::hex << int{c.type} << " angle " << int{c.angle};
+        EXPECT_EQ(obj::w(obj::kY), 0x0280 + c.dy) << std::hex << int{c.type} << " angle " << int{c.angle};
+    }
 }
 
 }  // namespace

@@ -23,8 +23,9 @@
 // 1 by its token, stage 5 into stage 6 by the walk out of the stage. The
 // burrowing creature's spawner, whose spot lies off our plane's ground, is
 // carried in front of the player
-// to make its segments; the rotating-layer boss's core is never made on our
-// stage 2, as its arena (camera 0x1800) lies past our map. Every other next stage is started as a clear walk's end starts it
+// to make its segments. Stage 2's rotating-layer boss is fought in its
+// arena (boss_game_rotor.h): its phases, its core emptied, the token taken
+// at the pad, the gate opened and the stage ended into stage 3. Every other next stage is started as a clear walk's end starts it
 // (game mode 2 with the next stage). The log keeps each boss's parts with
 // their phase bytes.
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@
 #include "games/morevant/program/bosses/boss_types.h"
 #include "games/morevant/tests/program/boss_game_coil.h"
 #include "games/morevant/tests/program/boss_game_layer.h"
+#include "games/morevant/tests/program/boss_game_rotor.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -115,6 +117,7 @@ struct Met {
     std::string log;
     boss_game::CoilFight coil;
     boss_game::LayerFight layer;
+    boss_game::RotorFight rotor;
 };
 
 using Seen = std::array<Met, writer::kBossStages>;
@@ -183,6 +186,7 @@ void play(bool& title, Seen& seen) {
             m.head = burrower_head() != 0;
         }
         if (s == 0) m.token = boss_game::fight_the_coil_guardian(m.coil);
+        if (s == 2) boss_game::fight_the_rotor_boss(m.rotor, general_accounted);
         if (s == 5) boss_game::fight_the_layer_boss(m.layer);
         const std::vector<uint32_t> falling = vulnerable(s);
         if (falling.empty() && !m.token) continue;
@@ -218,7 +222,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     Seen seen;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-boss-game");
-    p.frames = 14400;
+    p.frames = 15600;
     const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
     ASSERT_TRUE(title) << r.message;
     // The parts 120 frames after each boss started (type, count).
@@ -252,7 +256,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
-        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
+        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 3 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
         if (s == 0) {
             // The coil guardian fought through: the arena, its phases and
             // shots, the hurt pause, the bursts, the token 200 frames after
@@ -283,6 +287,58 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(c.token) << "the goal token lands";
             EXPECT_EQ(m.defeated, 1) << "$1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage 0's end" << c.log;
+        }
+        if (s == 2) {
+            // The rotating-layer boss in its arena: the waits (the camera,
+            // then the player at x 0x1A90 or more), the map, the jobs' four
+            // fills (VRAM pages 1-3 whole, page 0 but for the mode-7 block
+            // and map written over it), the two text tasks (0x15, 0x0E),
+            // the rotated layer, the zoom from 0x60 by 12 a frame to 0x1D0
+            // (31 frames; the pulse's first growing step adds 4 in the
+            // satellites' frame), the thirteen satellites once, on their
+            // rings and turning, the player untouched, the spin-up of 256
+            // frames to speed 0x200; at the core's death $1ED7 once,
+            // every satellite gone, the flicker of 126 frames from 0x10,
+            // alternating with 0x12, the layer gone, no entry lost; the
+            // token landed at our target in the arena, taken at the pad, the
+            // gate open and the stage's end into stage 3.
+            const boss_game::RotorFight& r = m.rotor;
+            EXPECT_TRUE(r.camera_wait) << r.log;
+            EXPECT_GE(r.player_at_lock, kRotorWakePlayer) << r.log;
+            EXPECT_TRUE(r.map_loaded) << r.log;
+            for (uint32_t page = 0; page < 4; ++page) { EXPECT_LT(r.filled_at_lock[page], 0x100) << "page " << page << r.log; }
+            for (uint32_t page = 1; page < 4; ++page) { EXPECT_EQ(r.filled[page], 0x1000) << "page " << page << r.log; }
+            EXPECT_GT(r.filled[0], 0x0C00) << r.log;
+            EXPECT_EQ(r.text_tasks, (std::vector<uint8_t>{0x15, 0x0E})) << r.log;
+            EXPECT_TRUE(r.mode7) << r.log;
+            EXPECT_EQ(r.first_scale, 0x60) << r.log;
+            EXPECT_EQ(r.zoom_frames, 31) << r.log;
+            EXPECT_EQ(r.zoom_scale, kRotorZoomLimit + 4) << r.log;
+            EXPECT_EQ(r.satellite_makes, 1) << r.log;
+            EXPECT_EQ(r.pieces, 11) << r.log;
+            EXPECT_EQ(r.cores, 1) << r.log;
+            EXPECT_EQ(r.outer, 1) << r.log;
+            EXPECT_TRUE(r.dangerous) << r.log;
+            EXPECT_EQ(r.spin_up_frames, 256) << r.log;
+            EXPECT_EQ(r.top_speed, kRotorSpinLimit) << r.log;
+            EXPECT_LE(r.off_ring, 1) << "the satellites on their rings around the centre" << r.log;
+            EXPECT_EQ(r.core_directions.size(), 32u) << "the core all the way round its ring" << r.log;
+            EXPECT_GT(r.player_points_at_lock, 0) << r.log;
+            EXPECT_EQ(r.player_points_at_end, r.player_points_at_lock) << "the rings clear of the player" << r.log;
+            EXPECT_TRUE(r.core_emptied) << r.log;
+            EXPECT_EQ(r.defeated, 1) << r.log;
+            EXPECT_EQ(r.satellites_left, 0) << r.log;
+            EXPECT_EQ(r.flicker_frames, 126) << r.log;
+            EXPECT_EQ(r.first_mask, 0x10) << r.log;
+            EXPECT_TRUE(r.flicker_alternates) << r.log;
+            EXPECT_TRUE(r.layer_gone) << r.log;
+            EXPECT_EQ(r.accounted, kGeneralLast - kGeneralFirst + 1) << r.log;
+            EXPECT_TRUE(r.token) << r.log;
+            EXPECT_NEAR(r.token_x, writer::kRotorArenaTokenX, 4) << r.log;
+            EXPECT_TRUE(r.taken) << r.log;
+            EXPECT_TRUE(r.gate_opened) << r.log;
+            EXPECT_EQ(r.gate_slide, 50) << r.log;
+            EXPECT_TRUE(r.ended) << r.log;
         }
         if (s == 5) {
             // The background-layer boss fought through: its parts in sorted

@@ -1,5 +1,7 @@
 #include "games/morevant/data/writer/objects/boss_tables.h"
 
+#include <cmath>
+
 #include "games/morevant/data/writer/rom_writes.h"
 
 namespace morevant::writer {
@@ -124,6 +126,24 @@ void put_rotor_shots(std::vector<uint8_t>& image) {
     for (uint32_t p = 0; p < 16; ++p) claim8(image, 0xD14F + p, p & 1);
 }
 
+// The rotating boss's satellite rings: step groups of 32 directions (the
+// directions the satellites take from the layer's angle), the ring pieces'
+// and the core's kRotorRingRadius pixels from the layer's centre, the outer
+// piece's kRotorOuterRadius, as the groups of the satellites' selectors.
+void put_rotor_rings(std::vector<uint8_t>& image) {
+    constexpr double kTurn = 6.283185307179586;
+    const uint32_t bases[2] = {kRotorRingSteps, kRotorOuterSteps}, radii[2] = {kRotorRingRadius, kRotorOuterRadius};
+    const uint32_t selectors[2] = {kRotorRingSelector, kRotorOuterSelector};
+    for (uint32_t r = 0; r < 2; ++r) {
+        for (uint32_t d = 0; d < 32; ++d) {
+            const double a = kTurn * d / 32;
+            rom_put_step(image, bases[r] + d, static_cast<int32_t>(std::lround(256.0 * radii[r] * std::cos(a))),
+                         static_cast<int32_t>(std::lround(256.0 * radii[r] * std::sin(a))));
+        }
+        rom_put16(image, 0, 0xA648 + selectors[r], bases[r]);
+    }
+}
+
 // The segmented creature: the aim's 32 directions as they stand and
 // mirrored, the frame steps of stages 7 and 8.
 void put_chain_creature(std::vector<uint8_t>& image) {
@@ -203,6 +223,7 @@ void put_boss_tables(std::vector<uint8_t>& image) {
     put_segmented(image);
     put_burrower(image);
     put_rotor_shots(image);
+    put_rotor_rings(image);
     put_chain_creature(image);
     put_guardian(image);
     put_four_part(image);

@@ -15,7 +15,9 @@
 // the scene actors' positions at $D4A0-$D4DB, which the delay rows of levels
 // 1-3 and of the second form's levels 0-1 read as they stand), the four-part
 // boss's starts, moves, bobs and arm offsets ($D608-$D637). Each byte is
-// claimed.
+// claimed. And in bank 02's step tables the rotating boss's satellite rings
+// (entries 805-868, past the motion tables' groups), which the step group
+// words of the satellites' selectors ($A648 + 0x3E, + 0x52) name.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -45,17 +47,29 @@ constexpr BossPlacement kStageBosses[kBossStages] = {
 // stage inside the plane the camera reaches, in a 32-pixel column of the
 // list that holds no other entry (the placement's index takes a column's
 // entries as one run). The gate stands behind the boss in the same way.
+// Stage 2's rotating-layer boss, placed well before its camera wait
+// (0x1800), waits there for the camera and then for the player; its gate
+// stands in the arena the boss holds the view in (x 0x1900-0x1CFF), in
+// reach of the placement (0x120 pixels past the view's left edge) once the
+// player walks to the goal token (its target in stage_end_tables.h).
 struct BossSpot {
     uint16_t x, y;
 };
+constexpr BossSpot kRotorGateSpot = {0x1B80, 0x00B0};
 constexpr BossSpot boss_spot(uint32_t stage) {
     return mode7_stage(stage) ? BossSpot{0x0300, 0x0180} : BossSpot{0x0F40, 0x00B0};
 }
 constexpr BossSpot gate_spot(uint32_t stage) {
-    return mode7_stage(stage) ? BossSpot{0x0380, 0x0180} : BossSpot{0x0FC0, 0x00B0};
+    return mode7_stage(stage) ? BossSpot{0x0380, 0x0180} : stage == kRotorStage ? kRotorGateSpot : BossSpot{0x0FC0, 0x00B0};
 }
 constexpr uint8_t kSlideGateType = 0x84;
 constexpr bool gate_stage(uint32_t stage) { return stage >= 2 && stage <= 4; }
+
+// The rotating boss's satellite rings: the ring pieces and the core (step
+// selector 0x3E) 64 pixels from the layer's centre, the outer piece (0x52)
+// 96, clear of the player the zoom centres the layer on; 32 directions each.
+constexpr uint32_t kRotorRingSelector = 0x3E, kRotorOuterSelector = 0x52;
+constexpr uint32_t kRotorRingSteps = 805, kRotorOuterSteps = 837, kRotorRingRadius = 64, kRotorOuterRadius = 96;
 
 // The entries stage_objects appends to a stage's list.
 std::vector<PlacedObject> boss_placements(uint32_t stage);
