@@ -113,6 +113,10 @@ uint32_t group_of_selector(uint32_t selector) {
     static constexpr Named kNamed[] = {
         {0x04, 20}, {0x06, 17}, {0x0A, 15}, {0x10, 22}, {0x12, 16}, {0x14, 15}, {0x16, 21}, {0x24, 5},
         {0x32, 14}, {0x44, 15}, {0x46, 6},  {0x48, 13}, {0x4A, 13}, {0x4C, 15}, {0x4E, 13}, {0x56, 15},
+        // The segmented boss's flight (a pixel a frame) and its arm's strike,
+        // out a pixel a frame and back half a pixel (32 and 64 frames), all of
+        // 32 directions.
+        {0x1A, 1},  {0x2A, 1},  {0x28, 0},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

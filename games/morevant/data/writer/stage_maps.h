@@ -34,12 +34,18 @@ constexpr uint16_t kStageTextOffset = 9 * 64 + 2 * 2;
 std::string stage_text(uint32_t stage);
 constexpr uint32_t kBlockKinds = 7;
 constexpr uint8_t kBlockBank = 2;
-// Section 0 (the playfield, layer 1): 16 x 2 blocks (stage 0: 22 x 2, room
-// for the coil guardian's arena, x 0x1400-0x1560, which it keeps once the
-// view reaches 0x1440); section 1 (layer 2's plane): 16 x 1.
+// Section 0 (the playfield, layer 1): 16 x 2 blocks (stages 0 and 1: 22 x
+// 2, room for the coil guardian's arena, x 0x1400-0x1560, which it keeps
+// once the view reaches 0x1440, and for the segmented boss's, x
+// 0x1248-0x13F4, whose walls and flight bounds its parts keep); section 1
+// (layer 2's plane): 16 x 1.
 constexpr uint32_t kPlayColumns = 16, kPlayRows = 2, kPlaneColumns = 16, kPlaneRows = 1;
-constexpr uint32_t kCoilStage = 0, kCoilStageColumns = 22;
-constexpr uint32_t play_columns(uint32_t stage) { return stage == kCoilStage ? kCoilStageColumns : kPlayColumns; }
+constexpr uint32_t kWideStageColumns = 22;
+constexpr uint32_t kCoilStage = 0, kCoilStageColumns = kWideStageColumns;
+constexpr uint32_t kSegmentedBossStage = 1;
+constexpr uint32_t play_columns(uint32_t stage) {
+    return stage == kCoilStage || stage == kSegmentedBossStage ? kWideStageColumns : kPlayColumns;
+}
 // Stages 3 and 4 are the mode-7 ones (no map layers).
 constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }
 

@@ -34,6 +34,7 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/bosses/boss_types.h"
+#include "games/morevant/tests/program/boss_game_segmented.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -91,16 +92,16 @@ uint32_t burrower_head() {
 // four-part boss's body.
 std::vector<uint32_t> vulnerable(uint8_t stage) {
     std::vector<uint32_t> v;
-    if (stage == 1)
+    if (stage == 4)
         for (uint32_t i = 0; i < 3; ++i) v.push_back(wram_word(0x1EBD + 2 * i));
     if (stage == 7 && live_of(0xA1) != 0) v.push_back(live_of(0xA1));
     if (stage == 8 && live_of(0xB1) != 0) v.push_back(live_of(0xB1));
-    if (stage == 4 && burrower_head() != 0) v.push_back(burrower_head());
+    if (stage == 3 && burrower_head() != 0) v.push_back(burrower_head());
     return v;
 }
 
 struct Met {
-    bool played = false, cleared_block = false, met = false, token = false, ended = false,
+    bool played = false, cleared_block = false, met = false, sent = false, token = false, ended = false,
          came_by_itself = false, head = false;
     uint8_t defeated = 0;
     int accounted_at_start = 0, accounted_after = 0;
@@ -158,7 +159,7 @@ void play(bool& title, Seen& seen) {
             if (wram(q) != 0 && wram(q + obj::kType) >= 0x52)
                 m.log += " " + std::to_string(wram(q + obj::kType)) + "/" + std::to_string(wram(q + obj::kHitCode));
         }
-        if (s == 4) {
+        if (s == 3) {
             // The burrowing creature's spawner makes its four segments once
             // it is in view, and its spot lies off our plane's ground: it is
             // carried (its home, which the plane's turn places it from) just
@@ -173,6 +174,7 @@ void play(bool& title, Seen& seen) {
             }
             m.head = burrower_head() != 0;
         }
+        if (s == writer::kSegmentedBossStage) fight_segmented_boss(m.token, m.defeated, m.ended, m.log);
         const std::vector<uint32_t> falling = vulnerable(s);
         if (falling.empty()) continue;
         // Emptied of hit points, each in the hit state its last hit leaves
@@ -181,13 +183,15 @@ void play(bool& title, Seen& seen) {
             *wram7e(q + obj::kHitPoints) = 0;
             *wram7e(q) = 0x8C;
         }
+        // The count as the token comes (a stage restarted after a miss
+        // clears it).
         m.token = until(
-            [] {
+            [&m] {
                 const uint32_t t = live_of(89);
+                if (t != 0 && !m.sent) m.sent = true, m.defeated = wram(0x1ED7);
                 return t != 0 && wram(t + obj::kHitCode) == 7;
             },
             600);
-        m.defeated = wram(0x1ED7);
         if (!m.token) continue;
         // Landed away from the player (our stages' targets lie in the first
         // section, the four-part boss's arena below our ground): carried in
@@ -207,7 +211,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     Seen seen;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-boss-game");
-    p.frames = 11400;
+    p.frames = 15000;
     const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
     ASSERT_TRUE(title) << r.message;
     // The parts 120 frames after each boss started (type, count).
@@ -215,13 +219,13 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     // The entries a boss reserved beyond the parts it built stay off the
     // list until the next stage's reset: the three-headed boss's 27 for 20,
     // the segmented boss's 17 for 13, the segmented creature's 9 for 8.
-    const int kept[writer::kBossStages] = {0, 27 - 20, 0, 17 - 13, 0, 0, 0, 0, 0};
+    const int kept[writer::kBossStages] = {0, 17 - 13, 0, 0, 27 - 20, 0, 0, 0, 0};
     const std::vector<std::map<int, int>> parts = {
         {{118, 1}, {119, 12}},
-        {{87, 20}},
-        {{0x8C, 1}},
         {{97, 1}, {103, 1}, {117, 1}, {104, 1}, {98, 8}, {99, 1}},
+        {{0x8C, 1}},
         {{0x87, 1}},
+        {{87, 20}},
         {},
         {},  // the families' stage: none
         {{0xA1, 1}},
@@ -236,15 +240,60 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
-        if (s == 4) { EXPECT_TRUE(m.head) << "the burrowing creature's segments made"; }
-        if (s == 1 || s == 4 || s == 7 || s == 8) {
+        if (s == 3) { EXPECT_TRUE(m.head) << "the burrowing creature's segments made"; }
+        if (s == 1 || s == 3 || s == 7 || s == 8) {
             EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
             EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
+        if (s == 4) {
+            // The three-headed boss on the turning plane, which has no ground
+            // yet: its heads' fall ends it and sends the token in, but the
+            // player falls out of the plane before the token lands.
+            EXPECT_TRUE(m.sent) << "stage 4's goal token comes";
+            EXPECT_EQ(m.defeated, 1) << "stage 4: $1ED7 raised once";
+        }
+        if (s == writer::kSegmentedBossStage) {
+            const SegmentedFight& f = segmented_fight();
+            EXPECT_TRUE(f.landed) << f.log;
+            ASSERT_TRUE(f.struck) << f.log;
+            EXPECT_TRUE(f.arm_home) << f.log;
+            // The strike runs down the arm from the last segment, each
+            // segment 4 frames after the one before it, each shaking 64
+            // frames after passing the order on; the last moves out 32
+            // frames a pixel a frame, the others from their shake's end
+            // until it stops them, so each reaches 4 pixels less.
+            ASSERT_EQ(f.shake_start.size(), size_t{kArmSegments}) << f.log;
+            for (size_t k = 0; k < kArmSegments; ++k) {
+                EXPECT_EQ(f.shake_start[k] - f.shake_start[0], static_cast<int>(4 * k)) << "segment " << k << f.log;
+                EXPECT_EQ(f.shake_frames[k], 4 + 64) << "segment " << k << f.log;
+                const double steps = k == 0 ? 32 : 31 - 4.0 * k;
+                EXPECT_NEAR(f.reach[k], steps, 1.5) << "segment " << k << f.log;
+            }
+            // The arm tip's fall: its end reaches the last segment, the chain
+            // to the arm base, the base the body (a frame later: the body's
+            // slot comes first); the body's burst, and 119 frames later the
+            // goal token and the count.
+            EXPECT_EQ(f.tip_destroyed, 1) << f.log;
+            ASSERT_EQ(f.dying_at.size(), size_t{kArmSegments}) << f.log;
+            for (size_t k = 0; k < kArmSegments; ++k) {
+                EXPECT_GE(f.dying_at[k], 0) << "segment " << k << f.log;
+                if (k > 0) { EXPECT_GE(f.dying_at[k], f.dying_at[k - 1]) << "segment " << k << f.log; }
+            }
+            EXPECT_GE(f.base_dying_at, f.dying_at.back()) << f.log;
+            EXPECT_EQ(f.body_dying_at, f.base_dying_at + 1) << f.log;
+            EXPECT_EQ(f.burst_to_token, 119) << f.log;
+            EXPECT_EQ(f.defeated_after, f.defeated_before + 1) << f.log;
+            EXPECT_TRUE(f.body_ended) << "the body and the front parts gone" << f.log;
+            EXPECT_TRUE(f.parts_gone) << f.log;
+            EXPECT_EQ(f.accounted_after_parts, kGeneralLast - kGeneralFirst + 1 - kept[s]) << f.log;
+        }
         EXPECT_EQ(m.came_by_itself, s == 2 || s == 8) << "stage " << s << " after the stage before it ended by itself";
         if (s == 5 && layer_boss_built) { EXPECT_GE(m.parts.count(0xC1), 1u) << m.log; }
-        EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
+        // A mode-7 stage places its whole list at its start: a boss there has
+        // made its reservation by the first count.
+        EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1 - (writer::mode7_stage(s) ? kept[s] : 0))
+            << "stage " << s;
         if (s != 5 || !layer_boss_built) {
             EXPECT_EQ(m.accounted_after, kGeneralLast - kGeneralFirst + 1 - kept[s]) << "stage " << s << ":" << m.log;
         }

@@ -26,10 +26,14 @@ namespace morevant::writer {
 
 constexpr uint32_t kBossStages = 9;
 // The placed object of each stage's boss (type, parameter; type 0 none):
-// the coil guardian's generator, the three-headed boss's assembler, the
-// rotating-layer boss (stage 2, whose scene the renderer draws as the
-// rotated plane once the boss turns its layer into mode 7), the segmented
-// boss's spawner and the burrowing creature's spawner (the mode-7 stages),
+// the coil guardian's generator, the segmented boss's spawner (stage 1,
+// widened for its arena: its parts keep the player between x 0x1248 and the
+// front guard and fly between 0x12B0 and 0x1380, fixed positions that lie
+// past a mode-7 plane's 1024 pixels), the rotating-layer boss (stage 2,
+// whose scene the renderer draws as the rotated plane once the boss turns
+// its layer into mode 7), the three-headed boss's assembler and the
+// burrowing creature's spawner (the mode-7 stages; the three-headed boss's
+// walk, x 0x0040-0x01C0, lies inside the plane),
 // the background-layer boss's spawner, none on stage 6 (the families' stage:
 // the pop-up shooters and the edge flyers keep their cells in the boss work
 // block), the stage guardian's first form (stage 7, where its own steps set
@@ -38,17 +42,22 @@ struct BossPlacement {
     uint8_t type, parameter;
 };
 constexpr BossPlacement kStageBosses[kBossStages] = {
-    {118, 13}, {87, 15}, {0x8C, 0}, {83, 0}, {0x87, 0}, {0xC1, 16}, {0, 0}, {0xA1, 0}, {0xBA, 0},
+    {118, 13}, {83, 0}, {0x8C, 0}, {0x87, 0}, {87, 15}, {0xC1, 16}, {0, 0}, {0xA1, 0}, {0xBA, 0},
 };
 // Where they stand: on a scrolling stage past every other entry of the list
 // (the lists are kept in x order), on the ground's top row; on a mode-7
 // stage inside the plane the camera reaches, in a 32-pixel column of the
 // list that holds no other entry (the placement's index takes a column's
-// entries as one run). The gate stands behind the boss in the same way.
+// entries as one run). The gate stands behind the boss in the same way. The
+// segmented boss's spawner stands inside its arena, so that the view has
+// brought the player past the arena's left wall (x 0x1248) when the boss is
+// built and the arm base starts holding him there.
 struct BossSpot {
     uint16_t x, y;
 };
+constexpr BossSpot kSegmentedBossSpot = {0x1360, 0x00B0};
 constexpr BossSpot boss_spot(uint32_t stage) {
+    if (stage == kSegmentedBossStage) return kSegmentedBossSpot;
     return mode7_stage(stage) ? BossSpot{0x0300, 0x0180} : BossSpot{0x0F40, 0x00B0};
 }
 constexpr BossSpot gate_spot(uint32_t stage) {
@@ -56,6 +65,23 @@ constexpr BossSpot gate_spot(uint32_t stage) {
 }
 constexpr uint8_t kSlideGateType = 0x84;
 constexpr bool gate_stage(uint32_t stage) { return stage >= 2 && stage <= 4; }
+
+// The segmented boss's data beside its tables: the second arc-end turn
+// table's length ($CA10), the body's and the crawler's probe points (below
+// their middle), and the body's random lists (count 3) at list offset
+// kSegmentedListsAt from $DFED, four a level, each named by its directory
+// entry.
+constexpr uint32_t kArcBTurns = 13;
+constexpr uint32_t kBodyProbe = 0xCA1D, kCrawlerProbe = 0xCA21;
+constexpr uint16_t kBodyProbeDrop = 0x18, kCrawlerProbeDrop = 0x08;
+constexpr uint32_t kPickListsStart = 0xDFED, kSegmentedListsAt = 0x1C0;
+struct SegmentedList {
+    uint8_t entry, values[3];
+};
+constexpr SegmentedList kSegmentedBossLists[] = {
+    {0x4A, {1, 2, 3}}, {0x4C, {0, 1, 1}}, {0x56, {1, 2, 3}}, {0x2A, {0, 1, 1}},
+};
+constexpr uint32_t kSegmentedLists = sizeof kSegmentedBossLists / sizeof kSegmentedBossLists[0];
 
 // The entries stage_objects appends to a stage's list.
 std::vector<PlacedObject> boss_placements(uint32_t stage);
