@@ -11,17 +11,24 @@
 // guardian waiting for their arenas or the player), and every slot of the
 // general list is either free or in use, as at the stage's start, but for
 // the entries a boss reserved beyond the parts it built, which the next
-// stage's reset gives back. Where the boss's fight ends on our stage (the
-// three-headed boss's heads, the burrowing creature's head, the stage
+// stage's reset gives back (on a mode-7 stage, which places its whole list
+// at its start, from the first count on). The segmented boss's fight on
+// stage 1 is played to its end (boss_game_segmented.h: the landing, the
+// arm's strike, the arm tip's fall down the chain, the body's end): stage 1
+// ends by itself into stage 2. Where another boss's fight ends on our stage
+// (the burrowing creature's head, the three-headed boss's heads, the stage
 // guardian, the four-part boss's body emptied of hit points) the boss is
-// counted, its goal token lands and, carried before the player, is taken:
-// stage 1 ends by itself into stage 2, stage 4 ends, stage 7 ends into
-// stage 8 and stage 8 into the ending. The burrowing creature's spawner,
-// whose spot lies off our plane's ground, is carried in front of the player
-// to make its segments; the rotating-layer boss's core is never made on our
-// stage 2, as its arena (camera 0x1800) lies past our map. Every other next stage is started as a clear walk's end starts it
-// (game mode 2 with the next stage). The log keeps each boss's parts with
-// their phase bytes.
+// counted and its goal token comes; where it lands it is carried before the
+// player and taken: stage 7 ends into stage 8 and stage 8 into the ending.
+// The mode-7 stages 3 and 4 have no ground on their plane yet: the player
+// falls out of it, on stage 3 once the burrowing creature's token has
+// landed, on stage 4 before the three-headed boss's lands. The burrowing creature's
+// spawner, whose spot lies off our plane's ground, is carried in front of
+// the player to make its segments; the rotating-layer boss's core is never
+// made on our stage 2, as its arena (camera 0x1800) lies past our map. Every
+// other next stage is started as a clear walk's end starts it (game mode 2
+// with the next stage). The log keeps each boss's parts with their phase
+// bytes, and the segmented boss's strike and end.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -256,6 +263,9 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         if (s == writer::kSegmentedBossStage) {
             const SegmentedFight& f = segmented_fight();
             EXPECT_TRUE(f.landed) << f.log;
+            // Its probe point (our data) on the ground's top, where the
+            // player stands.
+            EXPECT_EQ(f.landed_y + writer::kBodyProbeDrop, writer::section_start(s, 0).y) << f.log;
             ASSERT_TRUE(f.struck) << f.log;
             EXPECT_TRUE(f.arm_home) << f.log;
             // The strike runs down the arm from the last segment, each

@@ -7,7 +7,8 @@
 // lengths, shot gaps, segment offsets, scripts, burst delays, wobble and shot
 // speeds ($BFE9-$C085), the three-headed boss's anchors, turns, steps,
 // rests, copy tiles and head bits ($C1F7-$C2A3), the segmented boss's hover
-// offsets and direction maps ($C9C3-$CA4F), the burrowing creature's moves
+// offsets, direction maps and probe points ($C9C3-$CA4F) and its random
+// lists, the burrowing creature's moves
 // ($D0DB-$D128), the rotating boss's shot heights, motions and facings
 // ($D12D-$D15E), the segmented creature's direction maps and frame steps
 // ($D32A-$D376), the stage guardian's ranges, walks, pauses, bursts and
