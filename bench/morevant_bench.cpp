@@ -35,9 +35,11 @@
 // placement, the stage clock running. BM_MorevantEnemies: the stage where
 // every enemy family of program/enemies/ meets (our stage 6: one object of
 // every family and generator), the player carried to the map's end and back
-// 2 pixels a frame out of the contact tests: the families' tasks, frame
-// routines, hit and contact tests, shots, generators and group makers as the
-// placement brings them in. BM_MorevantMachinery: the scrolling
+// 2 pixels a frame out of the contact tests (set down on the low ground past
+// the drop): the families' tasks, frame routines, hit and contact tests,
+// shots, generators and group makers as the placement brings them in, and
+// the hoppers the spawner drops in there (`hoppers` counts those a run
+// saw made). BM_MorevantMachinery: the scrolling
 // stage's walk with a stretch of platforms and stage machinery placed at its
 // start in the player's way: a raft (a bounded one, floating on the surface
 // line), a shuttle platform, a carrier platform, a descending platform with
@@ -116,6 +118,8 @@ void release_attack() {
 // meets, the player carried on 2 pixels a frame out of the contact tests).
 uint32_t g_stage = 0;
 bool g_carried = false;
+// The hoppers the families' stage's spawner made (its count $1B2E raised).
+int64_t g_hoppers = 0;
 // Containers and companions (0: none).
 int g_prizes = 0;
 int64_t g_prizes_made = 0;
@@ -203,10 +207,15 @@ void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
     start_stage(g_stage);
+    // The walk turns at x 0x0FE0, on the families' stage (carried) at its
+    // map's end, past the hoppers' stretches.
+    const uint16_t walk_end =
+        g_carried ? static_cast<uint16_t>(morevant::writer::kFamiliesStageColumns * 256 - 0x40) : 0x0FE0;
     uint8_t direction = 0x01;  // right; 0x02 left
+    uint8_t hoppers_before = 0;
     for (int64_t frame = 0;; ++frame) {
         if (g_prizes != 0) prizes_and_companions(frame);
-        if (w(0x045B) >= 0x0FE0) direction = 0x02;
+        if (w(0x045B) >= walk_end) direction = 0x02;
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
         if (g_attack_kinds != 0) release_attack();
@@ -214,7 +223,14 @@ void scrolling_stage() {
         if (g_carried) {
             b(0x0444) |= 0x80;
             morevant::cells::set_w(0x045B, w(0x045B) + (direction == 0x01 ? 2 : -2));
+            // Out of the contact tests the player keeps its height: past the
+            // families' stage's drop it is set down on the low ground.
+            if (g_stage == morevant::writer::kFamiliesStage && w(0x045B) >= morevant::writer::kFamiliesLowGroundX)
+                morevant::cells::set_w(0x045E, morevant::writer::kFamiliesLowGroundY);
         }
+        const uint8_t hoppers = b(0x1B2E);
+        if (g_carried && hoppers > hoppers_before) ++g_hoppers;
+        hoppers_before = hoppers;
         morevant::xr_play_frame();
     }
 }
@@ -337,7 +353,9 @@ BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->
 void BM_MorevantEnemies(benchmark::State& state) {
     g_stage = morevant::writer::kFamiliesStage;
     g_carried = true;
+    g_hoppers = 0;
     program_runs(state, scrolling_stage_program);
+    state.counters["hoppers"] = per_run(state, g_hoppers);
     g_stage = 0;
     g_carried = false;
 }

@@ -90,8 +90,11 @@ void put_direction_codes(std::vector<uint8_t>& image) {
 }
 
 void put_ranges(std::vector<uint8_t>& image) {
+    // Entry 8 (byte offset 0x20) is the patrol gunner's box: it wakes with
+    // the player within 96 pixels across and 32 up or down of it, as a
+    // player walking at it on its ground comes.
     const uint16_t boxes[15][2] = {{16, 16}, {24, 16}, {32, 32}, {48, 32}, {64, 48},  {80, 64},  {96, 64},   {128, 96},
-                                   {8, 8},   {160, 96}, {192, 128}, {40, 24}, {56, 40}, {72, 56}, {256, 224}};
+                                   {96, 32}, {160, 96}, {192, 128}, {40, 24}, {56, 40}, {72, 56}, {256, 224}};
     for (uint32_t i = 0; i < 15; ++i) {
         rom_put16(image, 0, 0xA852 + 4 * i, boxes[i][0]);
         rom_put16(image, 0, 0xA854 + 4 * i, boxes[i][1]);

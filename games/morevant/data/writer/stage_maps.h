@@ -43,9 +43,22 @@ constexpr uint32_t kPlayColumns = 16, kPlayRows = 2, kPlaneColumns = 16, kPlaneR
 constexpr uint32_t kWideStageColumns = 22;
 constexpr uint32_t kCoilStage = 0, kCoilStageColumns = kWideStageColumns;
 constexpr uint32_t kSegmentedBossStage = 1;
+// Stage 6's list holds every enemy family and generator (kEnemyFamilyList).
+// Its playfield is 24 x 3 blocks, so that the view crosses the hopper
+// spawner's two stretches (x 0x1200-0x12EF and 0x1540-0x16FF) and reaches
+// 0x1700, where the spawner ends; from block column 17 (x 0x1100) on, the
+// two upper rows are empty: the ground there lies in the third row, at y
+// 0x2C0, under the spot (y 0x208) from which the spawner's hoppers drop
+// into the view, which reaches down to the map's lower limit, 0x200.
+constexpr uint32_t kFamiliesStage = 6, kFamiliesStageColumns = 24, kFamiliesStageRows = 3;
+constexpr uint32_t kFamiliesLowColumn = 17;
+constexpr uint16_t kFamiliesLowGroundX = kFamiliesLowColumn * 256, kFamiliesLowGroundY = 0x02C0;
 constexpr uint32_t play_columns(uint32_t stage) {
-    return stage == kCoilStage || stage == kSegmentedBossStage ? kWideStageColumns : kPlayColumns;
+    return stage == kCoilStage || stage == kSegmentedBossStage ? kWideStageColumns
+           : stage == kFamiliesStage                          ? kFamiliesStageColumns
+                                                              : kPlayColumns;
 }
+constexpr uint32_t play_rows(uint32_t stage) { return stage == kFamiliesStage ? kFamiliesStageRows : kPlayRows; }
 // Stages 3 and 4 are the mode-7 ones (no map layers).
 constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }
 
@@ -107,7 +120,6 @@ std::vector<PlacedObject> stage_list_as_written(uint32_t stage);
 // Stage 6's list: every enemy family and generator of program/enemies/, one
 // object each (type, parameter); the other stages' lists are twelve objects
 // of types 26-28.
-constexpr uint32_t kFamiliesStage = 6;
 struct EnemyFamily {
     uint8_t type, parameter;
 };

@@ -24,6 +24,7 @@
 #include "games/morevant/program/player/player_leave_stage.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/program/sprites/sprite_frames.h"
+#include "games/morevant/program/stage_end/stage_end_window.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {
@@ -341,6 +342,9 @@ TEST_F(LayerBossRunTest, TheDefeatFlickersTheLayerClearsThePartsAndSendsThePlaye
         EXPECT_EQ(cells::b(boss::kBossesDefeated), down ? 0 : 1);
         const bool sent = cells::l(kPlayerResume) == code_address_of(xr_player_leave_stage);
         EXPECT_EQ(sent, !down) << "a player who is down keeps his death";
+        // No goal token ends this boss's stage: the send gives the stage-end
+        // signal the walk out waits for.
+        EXPECT_EQ(cells::b(kStageEndSignal), down ? 0 : 1);
         if (!down) { EXPECT_GE(l.sent_on, l.airborne_until) << "not while the player is in the air"; }
         EXPECT_EQ(free_entries(), g_free_at_start) << "the eight slots and the spawner's back";
     }

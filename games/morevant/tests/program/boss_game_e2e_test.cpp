@@ -6,29 +6,32 @@
 // boss is placed from its list and starts from a cleared work block; 120
 // frames later its parts stand as its assembly makes them (the coil
 // guardian's head and twelve segments, the three-headed boss's twenty parts,
-// the segmented boss's thirteen, the four-part boss's four; the
+// the segmented boss's thirteen, the background-layer boss and its seven
+// riding parts, the four-part boss's four; the
 // rotating-layer boss, the burrowing creature's spawner and the stage
 // guardian waiting for their arenas or the player), and every slot of the
 // general list is either free or in use, as at the stage's start, but for
 // the entries a boss reserved beyond the parts it built, which the next
 // stage's reset gives back (on a mode-7 stage, which places its whole list
-// at its start, from the first count on). The segmented boss's fight on
-// stage 1 is played to its end (boss_game_segmented.h: the landing, the
-// arm's strike, the arm tip's fall down the chain, the body's end): stage 1
-// ends by itself into stage 2. Where another boss's fight ends on our stage
-// (the burrowing creature's head, the three-headed boss's heads, the stage
-// guardian, the four-part boss's body emptied of hit points) the boss is
-// counted and its goal token comes; where it lands it is carried before the
-// player and taken: stage 7 ends into stage 8 and stage 8 into the ending.
-// The mode-7 stages 3 and 4 have no ground on their plane yet: the player
-// falls out of it, on stage 3 once the burrowing creature's token has
-// landed, on stage 4 before the three-headed boss's lands. The burrowing creature's
-// spawner, whose spot lies off our plane's ground, is carried in front of
-// the player to make its segments; the rotating-layer boss's core is never
-// made on our stage 2, as its arena (camera 0x1800) lies past our map. Every
-// other next stage is started as a clear walk's end starts it (game mode 2
-// with the next stage). The log keeps each boss's parts with their phase
-// bytes, and the segmented boss's strike and end.
+// at its start, from the first count on). Where the boss's fight ends on our
+// stage (the burrowing creature's head, the three-headed boss's heads, the
+// stage guardian, the four-part boss's body emptied of hit points) the boss
+// is counted and its goal token comes; where it lands it is carried before
+// the player and taken: stage 7 ends into stage 8 and stage 8 into the
+// ending. The mode-7 stages 3 and 4 have no ground on their plane yet: the
+// player falls out of it, on stage 3 once the burrowing creature's token has
+// landed, on stage 4 before the three-headed boss's lands. Stage 0's coil
+// guardian, stage 1's segmented boss and stage 5's background-layer boss are
+// fought through to their defeats (boss_game_coil.h, boss_game_segmented.h,
+// boss_game_layer.h): stage 0 ends by itself into stage 1 by its token, stage
+// 1 into stage 2 by its token, stage 5 into stage 6 by the walk out of the
+// stage. The burrowing creature's spawner, whose spot lies off our plane's
+// ground, is carried in front of the player to make its segments; the
+// rotating-layer boss's core is never made on our stage 2, as its arena
+// (camera 0x1800) lies past our map. Every other next stage is started as a
+// clear walk's end starts it (game mode 2 with the next stage). The log keeps
+// each boss's parts with their phase bytes, and the segmented boss's strike
+// and end.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -41,6 +44,8 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/bosses/boss_types.h"
+#include "games/morevant/tests/program/boss_game_coil.h"
+#include "games/morevant/tests/program/boss_game_layer.h"
 #include "games/morevant/tests/program/boss_game_segmented.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "testing/harness/run_console.h"
@@ -114,6 +119,8 @@ struct Met {
     int accounted_at_start = 0, accounted_after = 0;
     std::map<int, int> parts;
     std::string log;
+    boss_game::CoilFight coil;
+    boss_game::LayerFight layer;
 };
 
 using Seen = std::array<Met, writer::kBossStages>;
@@ -181,9 +188,11 @@ void play(bool& title, Seen& seen) {
             }
             m.head = burrower_head() != 0;
         }
-        if (s == writer::kSegmentedBossStage) fight_segmented_boss(m.token, m.defeated, m.ended, m.log);
+        if (s == 0) m.token = boss_game::fight_the_coil_guardian(m.coil);
+        if (s == 5) boss_game::fight_the_layer_boss(m.layer);
+        if (s == writer::kSegmentedBossStage) { fight_segmented_boss(m.token, m.defeated, m.ended, m.log); continue; }
         const std::vector<uint32_t> falling = vulnerable(s);
-        if (falling.empty()) continue;
+        if (falling.empty() && !m.token) continue;
         // Emptied of hit points, each in the hit state its last hit leaves
         // it in: the boss's end counts it and sends in the goal token.
         for (uint32_t q : falling) {
@@ -199,6 +208,7 @@ void play(bool& title, Seen& seen) {
                 return t != 0 && wram(t + obj::kHitCode) == 7;
             },
             600);
+        if (m.token) m.defeated = wram(0x1ED7);
         if (!m.token) continue;
         // Landed away from the player (our stages' targets lie in the first
         // section, the four-part boss's arena below our ground): carried in
@@ -218,11 +228,10 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     Seen seen;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-boss-game");
-    p.frames = 15000;
+    p.frames = 18000;
     const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
     ASSERT_TRUE(title) << r.message;
     // The parts 120 frames after each boss started (type, count).
-    const bool layer_boss_built = boss_type_routine(0xC1, kRoleStart) != nullptr;
     // The entries a boss reserved beyond the parts it built stay off the
     // list until the next stage's reset: the three-headed boss's 27 for 20,
     // the segmented boss's 17 for 13, the segmented creature's 9 for 8.
@@ -233,7 +242,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         {{0x8C, 1}},
         {{0x87, 1}},
         {{87, 20}},
-        {},
+        {{0xC1, 8}},
         {},  // the families' stage: none
         {{0xA1, 1}},
         {{0xB1, 1}, {0xB2, 1}, {0xB8, 1}, {0xB9, 1}},
@@ -298,15 +307,66 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(f.parts_gone) << f.log;
             EXPECT_EQ(f.accounted_after_parts, kGeneralLast - kGeneralFirst + 1 - kept[s]) << f.log;
         }
-        EXPECT_EQ(m.came_by_itself, s == 2 || s == 8) << "stage " << s << " after the stage before it ended by itself";
-        if (s == 5 && layer_boss_built) { EXPECT_GE(m.parts.count(0xC1), 1u) << m.log; }
+        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
+        if (s == 0) {
+            // The coil guardian fought through: the arena, its phases and
+            // shots, the hurt pause, the bursts, the token 200 frames after
+            // the head's end animation, $1ED7 once.
+            const boss_game::CoilFight& c = m.coil;
+            ASSERT_TRUE(c.head) << m.log;
+            EXPECT_TRUE(c.in_arena);
+            EXPECT_TRUE(c.held_back) << "the player never past the head's x";
+            EXPECT_TRUE(c.risen);
+            ASSERT_GE(c.phases.size(), 6u) << c.log;
+            EXPECT_EQ(std::vector<int>(c.phases.begin(), c.phases.begin() + 6), (std::vector<int>{0, 1, 2, 3, 4, 1})) << c.log;
+            EXPECT_GE(c.shots, 1) << "fired in the vertical sweep";
+            EXPECT_EQ(c.shots_outside_sweep, 0);
+            EXPECT_EQ(c.hurt_phase, 1);
+            EXPECT_EQ(c.phase_after_hurt, 1) << c.log;
+            EXPECT_NEAR(c.left_after_pause, c.left_at_hurt, 1) << "the pause's count kept through the 8 frames";
+            EXPECT_EQ(c.left_after, c.left_after_pause - 4) << "and counted on";
+            EXPECT_EQ(c.copy_after_hurt, 1) << "the segments' copy of the hit points";
+            EXPECT_EQ(c.segments, 12);
+            EXPECT_EQ(c.bursts, 6) << "segments 0-5 burst before their last burst";
+            EXPECT_EQ(c.last_bursts, 12) << "every segment's last burst";
+            EXPECT_GT(c.gone_after, 0) << "every segment gone";
+            EXPECT_LT(c.gone_after, c.token_after);
+            EXPECT_GT(c.dark_after, 0);
+            EXPECT_NEAR(c.token_after - c.dark_after, 200, 1);
+            EXPECT_EQ(c.defeated_at_token, 1);
+            EXPECT_TRUE(c.head_gone);
+            EXPECT_TRUE(c.token) << "the goal token lands";
+            EXPECT_EQ(m.defeated, 1) << "$1ED7 raised once";
+            EXPECT_TRUE(m.ended) << "stage 0's end" << c.log;
+        }
+        if (s == 5) {
+            // The background-layer boss fought through: its parts in sorted
+            // slots, its phases, the grabbers, the spread kept through a
+            // flinch, the defeat clearing the parts and sending the player
+            // out, $1ED7 once, the walk into stage 6.
+            const boss_game::LayerFight& l = m.layer;
+            EXPECT_EQ(l.parameters, (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
+            EXPECT_TRUE(l.boss_lowest);
+            ASSERT_GE(l.phases.size(), 3u) << l.log;
+            EXPECT_EQ(std::vector<int>(l.phases.begin(), l.phases.begin() + 3), (std::vector<int>{0, 2, 4})) << l.log;
+            EXPECT_EQ(l.phases.back(), 6) << l.log;
+            EXPECT_EQ(l.grabbers, 2);
+            EXPECT_EQ(l.flashes, 1);
+            ASSERT_EQ(l.spread.size(), 16u) << "sixteen shots in all, the hit in between";
+            for (size_t i = 0; i < l.spread.size(); ++i) EXPECT_EQ(l.spread[i], static_cast<int>(i)) << "level 0: from 0 up by 1";
+            EXPECT_EQ(l.spread_after_flinch, 8);
+            EXPECT_EQ(l.grabbed_not_18_above, 0) << l.grabs << " grabs";
+            EXPECT_EQ(l.defeat, (std::vector<int>{0, 1, 2}));
+            EXPECT_TRUE(l.parts_gone);
+            EXPECT_TRUE(l.sent) << "the player sent to the walk out of the stage";
+            EXPECT_EQ(l.defeated, 1) << "$1ED7 raised once";
+            EXPECT_TRUE(l.ended) << "into stage 6";
+        }
         // A mode-7 stage places its whole list at its start: a boss there has
         // made its reservation by the first count.
         EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1 - (writer::mode7_stage(s) ? kept[s] : 0))
             << "stage " << s;
-        if (s != 5 || !layer_boss_built) {
-            EXPECT_EQ(m.accounted_after, kGeneralLast - kGeneralFirst + 1 - kept[s]) << "stage " << s << ":" << m.log;
-        }
+        EXPECT_EQ(m.accounted_after, kGeneralLast - kGeneralFirst + 1 - kept[s]) << "stage " << s << ":" << m.log;
     }
 }
 

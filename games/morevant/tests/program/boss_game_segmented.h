@@ -20,6 +20,7 @@
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/tests/program/boss_game_slots.h"
 #include "games/morevant/tests/program/program_fixture.h"
 
 namespace morevant::test {
@@ -51,32 +52,18 @@ inline SegmentedFight& segmented_fight() {
 
 namespace segmented_game {
 
-inline uint16_t word_at(uint32_t a) { return static_cast<uint16_t>(wram(a) | wram(a + 1) << 8); }
-inline void set_word_at(uint32_t a, uint16_t v) {
-    *wram7e(a) = static_cast<uint8_t>(v);
-    *wram7e(a + 1) = static_cast<uint8_t>(v >> 8);
-}
-
-// The live slots (1-52) holding `type`.
-inline std::vector<uint32_t> slots_of(uint8_t type) {
-    std::vector<uint32_t> v;
-    for (int k = 1; k < 53; ++k)
-        if (wram(obj::slot(k)) != 0 && wram(obj::slot(k) + obj::kType) == type) v.push_back(obj::slot(k));
-    return v;
-}
-inline uint32_t one_of(uint8_t type) {
-    const std::vector<uint32_t> v = slots_of(type);
-    return v.empty() ? 0 : v.front();
-}
+using boss_game::first_live;
+using boss_game::set_word;
+using boss_game::word;
 
 // The arm's segments from the last (whose slot the work block keeps) along
 // their links to the first, then the arm base.
 inline std::vector<uint32_t> chain() {
     std::vector<uint32_t> v;
-    uint32_t s = word_at(kLastSegmentSlot);
+    uint32_t s = word(kLastSegmentSlot);
     for (uint32_t k = 0; k <= kArmSegments && s != 0; ++k) {
         v.push_back(s);
-        s = word_at(s + 0x2D);
+        s = word(s + 0x2D);
     }
     return v;
 }
@@ -84,8 +71,8 @@ inline std::vector<uint32_t> chain() {
 inline bool switched_off(uint32_t s) { return (wram(s + obj::kDrawFlags) & 0x10) != 0; }
 
 inline double distance_to_body(uint32_t s) {
-    const double dx = static_cast<int16_t>(word_at(s + obj::kX) - word_at(kPublishedX));
-    const double dy = static_cast<int16_t>(word_at(s + obj::kY) - word_at(kPublishedY));
+    const double dx = static_cast<int16_t>(word(s + obj::kX) - word(kPublishedX));
+    const double dy = static_cast<int16_t>(word(s + obj::kY) - word(kPublishedY));
     return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -108,12 +95,12 @@ inline void fight_segmented_boss(bool& token, uint8_t& defeated, bool& ended, st
     using namespace segmented_game;
     SegmentedFight& f = segmented_fight();
     f = SegmentedFight{};
-    const uint32_t body = one_of(kBossBodyType);
+    const uint32_t body = first_live(kBossBodyType);
     if (body == 0) return;
     // The body comes down once the player is near (or its approach time
     // is out), lands and switches its handler on.
     f.landed = until([body] { return (wram(body + obj::kRunFlags) & 0x80) != 0; }, 900);
-    f.landed_y = word_at(body + obj::kY);
+    f.landed_y = word(body + obj::kY);
     f.log += " landed y " + std::to_string(f.landed_y);
     if (!f.landed) return;
 
@@ -145,14 +132,14 @@ inline void fight_segmented_boss(bool& token, uint8_t& defeated, bool& ended, st
 
     // The arm tip's fall: emptied of hit points, in the hit state.
     until([] { return wram(kArmStrike) == 0; }, 600);
-    const uint32_t tip = word_at(kArmTipSlot);
+    const uint32_t tip = word(kArmTipSlot);
     f.defeated_before = wram(kDefeated);
     *wram7e(tip + obj::kHitPoints) = 0;
     *wram7e(tip + obj::kState) = kDying;
     const std::vector<uint32_t> dying_chain = chain();
     f.dying_at.assign(dying_chain.size() > 0 ? dying_chain.size() - 1 : 0, -1);
     int burst_at = -1;
-    for (int t = 0; t < 400 && one_of(kGoalToken) == 0; ++t) {
+    for (int t = 0; t < 400 && first_live(kGoalToken) == 0; ++t) {
         frame();
         // A part's end handler marks it switched off (+0x08 bit 4) as it
         // starts, the body's parks its mode machine at 12.
@@ -160,12 +147,13 @@ inline void fight_segmented_boss(bool& token, uint8_t& defeated, bool& ended, st
             if (f.dying_at[k] < 0 && switched_off(dying_chain[k])) f.dying_at[k] = t;
         if (f.base_dying_at < 0 && switched_off(dying_chain.back())) f.base_dying_at = t;
         if (f.body_dying_at < 0 && wram(body + obj::kHitCode) == kBodyEndMode) f.body_dying_at = t;
-        if (burst_at < 0 && one_of(kBurst) != 0) burst_at = t;
-        if (one_of(kGoalToken) != 0 && burst_at >= 0) f.burst_to_token = t - burst_at;
+        if (burst_at < 0 && first_live(kBurst) != 0) burst_at = t;
+        if (first_live(kGoalToken) != 0 && burst_at >= 0) f.burst_to_token = t - burst_at;
     }
     f.tip_destroyed = wram(kTipDestroyed);
     f.defeated_after = wram(kDefeated);
-    f.body_ended = one_of(kBossBodyType) == 0 && one_of(kBossGuardType) == 0 && one_of(kBossCoverType) == 0;
+    f.body_ended =
+        first_live(kBossBodyType) == 0 && first_live(kBossGuardType) == 0 && first_live(kBossCoverType) == 0;
     f.log += " end:";
     for (int at : f.dying_at) f.log += " " + std::to_string(at);
     f.log += " base " + std::to_string(f.base_dying_at) + " body " + std::to_string(f.body_dying_at) +
@@ -175,7 +163,7 @@ inline void fight_segmented_boss(bool& token, uint8_t& defeated, bool& ended, st
     f.parts_gone = until(
         [] {
             for (uint8_t t : {kBossSegmentType, kBossArmTipType, kBossArmBaseType})
-                if (one_of(t) != 0) return false;
+                if (first_live(t) != 0) return false;
             return true;
         },
         300);
@@ -186,14 +174,14 @@ inline void fight_segmented_boss(bool& token, uint8_t& defeated, bool& ended, st
     // The token lands; carried before the player, it is walked into.
     token = until(
         [] {
-            const uint32_t t = one_of(kGoalToken);
+            const uint32_t t = first_live(kGoalToken);
             return t != 0 && wram(t + obj::kHitCode) == kTokenLanded;
         },
         600);
     if (!token) return;
-    const uint32_t t = one_of(kGoalToken);
-    set_word_at(t + obj::kX, static_cast<uint16_t>(word_at(kPlayerXCell) + 0x30));
-    set_word_at(t + obj::kY, writer::kGoalTargetY);
+    const uint32_t t = first_live(kGoalToken);
+    set_word(t + obj::kX, static_cast<uint16_t>(word(kPlayerXCell) + 0x30));
+    set_word(t + obj::kY, writer::kGoalTargetY);
     console::test::pad_press(console::ctrl::kRight, vcount() + 1, 120);
     ended = until([] { return wram(kGameMode) != 4; }, 900);
 }

@@ -13,6 +13,7 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/player/player_leave_stage.h"
 #include "games/morevant/program/runtime/system_control.h"
+#include "games/morevant/program/stage_end/stage_end_window.h"
 #include "games/morevant/program/tasks/display_setup.h"
 #include "games/morevant/program/video/palettes.h"
 
@@ -330,6 +331,11 @@ void xr_obj_walker_boss_defeat() {
     *reg_a.w = 0x10;
     xr_load_palette_by_index();
     while (cells::b(kPlayerAirborne) != 0) next_frame();
+    // The walk out of the stage waits for the stage-end signal, which on
+    // other stages the goal token's follow-up gives; this boss sends no
+    // token, so its end gives the signal with the send (a player who is down
+    // keeps his death and is sent nowhere).
+    if ((cells::b(kPlayerHitPoints) & 0x80) == 0) ++cells::b(kStageEndSignal);
     xr_send_player_to(xr_player_leave_stage);
     xr_obj_delete_and_exit();
 }

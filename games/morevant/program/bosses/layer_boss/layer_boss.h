@@ -9,7 +9,8 @@
 // (type 0xC3) in stepping directions, waits again and picks a direction; a
 // hit makes it flinch and go on where it was; at zero hit points the layer
 // flickers out, the parts blink and vanish and the player is sent out of the
-// stage. Type 0x37 walks in its place when the mode byte $0292 has bit 7
+// stage, with the stage-end signal $1F9F that the walk out waits for (no goal
+// token comes to give it). Type 0x37 walks in its place when the mode byte $0292 has bit 7
 // set.
 //
 // Boss fields: +0x11 walk direction (0: x grows), +0x35 flinching (0xFF),
