@@ -61,14 +61,20 @@ private:
 // guardian's fall and its segments' bursts ($7E:21EC and $21E6, until 0x70:
 // its defeat waits for them before the goal token), and the pop that ends an
 // object awarding its score ($7E:2078, until 0x70; a looping animation there
-// kept every such object in its slot for good): those entries take the
-// burst, whose held last frame lasts 0x70 frames.
-constexpr uint32_t kHeldKind = 5;
+// kept every such object in its slot for good), the hopper's hurt ($7E:21F4,
+// until 0x70: a hopper hit while it walks stands until then), the patrol
+// gunner's aim ($7E:21C4, until 0x70, then its burst): those entries take
+// the burst, whose held last frame lasts 0x70 frames. The sentry's firing
+// ($7E:21D6: it fires as the count reads 0x0C and goes on at 1) takes the
+// still picture, one frame of 60 counted down again and again.
+constexpr uint32_t kStillKind = 0, kHeldKind = 5;
+constexpr uint32_t entry_of(uint32_t table) { return (table - 0x2000) / 2; }
 constexpr bool held_entry(uint32_t entry) {
-    for (uint32_t table : {0x21A4u, 0x21D8u, 0x21B6u, 0x21BEu, 0x21ECu, 0x21E6u, 0x2078u})
-        if (entry == (table - 0x2000) / 2) return true;
+    for (uint32_t table : {0x21A4u, 0x21D8u, 0x21B6u, 0x21BEu, 0x21ECu, 0x21E6u, 0x2078u, 0x21F4u, 0x21C4u})
+        if (entry == entry_of(table)) return true;
     return false;
 }
+constexpr bool still_entry(uint32_t entry) { return entry == entry_of(0x21D6); }
 
 constexpr uint32_t trailer(uint32_t duration, uint32_t gfx, bool last) {
     return (duration & 0x7F) | (last ? 0x80u : 0u) | gfx << 8;
@@ -139,7 +145,7 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
         w.byte(kSpriteFramesPerGroup);
         for (uint32_t j = 0; j < kSpriteFramesPerGroup; ++j) {
             const uint32_t entry = g * kSpriteFramesPerGroup + j;
-            w.word(q[held_entry(entry) ? kHeldKind : entry % kSpriteFrameKinds]);
+            w.word(q[held_entry(entry) ? kHeldKind : still_entry(entry) ? kStillKind : entry % kSpriteFrameKinds]);
         }
     }
 }

@@ -8,8 +8,10 @@
 // one-shot burst holding its last frame), one of each kind of run; the
 // entries of the scripts timed by their frame timer (the scene actors'
 // $7E:21A4 and $21D8, the grabbers' $21B6 and $21BE, the coil guardian's
-// $21EC and $21E6) and the pop that ends an object awarding its score
-// ($7E:2078) take the burst.
+// $21EC and $21E6), the pop that ends an object awarding its score
+// ($7E:2078), the hopper's hurt ($7E:21F4) and the patrol gunner's aim
+// ($7E:21C4) take the burst, the sentry's firing ($7E:21D6) the still
+// picture.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -47,7 +47,7 @@ void put_sections(std::vector<uint8_t>& image) {
         const uint32_t list = at;
         rom_put8(image, 3, list, 2);
         at += 5;
-        const uint32_t sizes[2][2] = {{play_columns(s), kPlayRows}, {kPlaneColumns, kPlaneRows}};
+        const uint32_t sizes[2][2] = {{play_columns(s), play_rows(s)}, {kPlaneColumns, kPlaneRows}};
         for (uint32_t k = 0; k < 2; ++k) {
             rom_put16(image, 3, list + 1 + 2 * k, at);
             rom_put16(image, 3, at, (sizes[k][0] - 1) | (sizes[k][1] - 1) << 8);
@@ -169,7 +169,11 @@ void put_object_lists(std::vector<uint8_t>& image) {
 }  // namespace
 
 uint32_t block_kind(uint32_t stage, uint32_t section, uint32_t column, uint32_t row) {
-    if (section == 0) return column < play_columns(stage) && row < kPlayRows ? 1 + (column + 3 * row + stage) % kBlockKinds : 0;
+    if (section == 0) {
+        if (column >= play_columns(stage) || row >= play_rows(stage)) return 0;
+        if (stage == kFamiliesStage && column >= kFamiliesLowColumn && row + 1 < kFamiliesStageRows) return 0;
+        return 1 + (column + 3 * row + stage) % kBlockKinds;
+    }
     return column < kPlaneColumns && row < kPlaneRows ? 1 + (column * 2 + stage) % kBlockKinds : 0;
 }
 

@@ -10,10 +10,13 @@
 #include <set>
 
 #include "games/morevant/data/writer/objects/enemy_tables.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/enemies/flyers/edge_flyers.h"
 #include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 #include "games/morevant/program/enemies/flyers/segmented_flyer.h"
 #include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/ground/hopper.h"
+#include "games/morevant/program/enemies/ground/patrol_gunner.h"
 #include "games/morevant/program/enemies/stationary/block_formations.h"
 #include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/enemies/stationary/sentry.h"
@@ -74,6 +77,70 @@ TEST_F(OurEnemyDataTest, AFlappingFlyerWaveIsTwoOrThreeAtEveryLevel) {
         }
         EXPECT_EQ(sizes, (std::set<uint8_t>{2, 3}));
     }
+}
+
+// The hopper's spawn places drop it inside the 192-pixel band from the
+// view's x + 0x20 (where its fall finds ground) when the view stands, or
+// ahead of the view's right edge (which a view moving right brings in);
+// its pauses are waits; its hop (motion preset 5) rises and its 64-frame
+// jump ends at the height it began; it walks (x velocity offset 0x57)
+// forward, toward the player.
+TEST_F(OurEnemyDataTest, TheHopperDropsInTheBandOrAheadHopsBackToItsHeightAndWalksForward) {
+    int in_band = 0, ahead = 0;
+    for (uint32_t i = 0; i < 8; ++i) {
+        const uint16_t dx = cells::rom_w(0, kHopperSpawnX + 2 * i);
+        in_band += dx >= 0x20 && dx < 0xE0;
+        ahead += dx >= 0x100;
+        EXPECT_GE(dx, 0x20) << i;
+    }
+    EXPECT_GE(in_band, 4);
+    EXPECT_GE(ahead, 1);
+    for (uint32_t r = 0; r < 16; ++r) {
+        for (uint32_t level = 0; level < 4; ++level) {
+            const uint32_t pause = cells::rom_b(0, kHopperPauses + r) + cells::rom_b(0, kHopperPauseByLevel + level);
+            EXPECT_GT(pause, 0u);
+            EXPECT_LT(pause, 256u) << "an 8-bit sum";
+        }
+    }
+    auto bytes24 = [](uint32_t low, uint32_t mid, uint32_t high, uint32_t e) {
+        const uint32_t v = cells::rom_b(0, low + e) | cells::rom_b(0, mid + e) << 8 | cells::rom_b(0, high + e) << 16;
+        return static_cast<int32_t>(v << 8) >> 8;
+    };
+    const int32_t vy = bytes24(0xB3AC, 0xB362, 0xB318, 5), accel = cells::rom_b(0, 0xB3F6 + 5);
+    EXPECT_LT(vy, 0) << "the hop rises";
+    int32_t y = 0, v = vy;
+    for (int f = 0; f < 64; ++f) {
+        v += accel;
+        y += v;
+    }
+    EXPECT_GE(y, 0) << "back at (or below) its height after the jump's 64 frames";
+    EXPECT_LT(y, 0x1000) << "within 16 pixels of it";
+    EXPECT_GT(bytes24(0xA561, 0xA562, 0xA563, 0x57), 0) << "the walk goes toward the player";
+}
+
+// The patrol gunner on our image: a walk and a rest are waits of a while
+// (a 0 would count 256 frames), the rest an 8-bit sum at every level; it
+// walks forward along its direction; its ground probe lies 16 pixels below
+// its centre, the height stage 6's list gives its family above the ground,
+// so that it walks there and the player's standing shot meets it.
+TEST_F(OurEnemyDataTest, ThePatrolGunnerWalksAndRestsAWhileForwardAtItsListedHeight) {
+    for (uint32_t r = 0; r < 16; ++r) {
+        EXPECT_GT(cells::rom_b(0, kGunnerWalks + r), 0) << r;
+        for (uint32_t level = 0; level < 4; ++level) {
+            const uint32_t rest = cells::rom_b(0, kGunnerRests + r) + cells::rom_b(0, kGunnerRestByLevel + level);
+            EXPECT_GT(rest, 0u);
+            EXPECT_LT(rest, 256u);
+        }
+    }
+    const uint32_t v = cells::rom_b(0, 0xA561 + 0x3F) | cells::rom_b(0, 0xA562 + 0x3F) << 8 | cells::rom_b(0, 0xA563 + 0x3F) << 16;
+    EXPECT_GT(v, 0u);
+    EXPECT_LT(v, 0x800000u) << "forward";
+    uint16_t listed = 0;
+    for (const writer::PlacedObject& o : writer::stage_objects(writer::kFamiliesStage))
+        if (o.type == kGunnerType) listed = o.y;
+    const uint32_t probes = (kGunnerProbeList ^ 0x8000u) & 0xFFFF;
+    EXPECT_EQ(cells::rom_w(0, probes), 0);
+    EXPECT_EQ(cells::rom_w(0, probes + 2), writer::section_start(writer::kFamiliesStage, 0).y - listed);
 }
 
 }  // namespace

@@ -104,8 +104,12 @@ void write_the_checkpoint(const std::string& out) {
 }
 
 // The player's cells: slot 0's position; the game mode ($0278, 4 in play).
+// The stage's ground: at y 0xC0, from x 0x1100 on at 0x2C0 (a drop of two
+// block rows); the walk ends 48 pixels short of the map's right edge.
 constexpr uint32_t kPlayerSlot = 0x043C, kGameMode = 0x0278;
-constexpr uint16_t kGroundY = 0x00C0, kMapEnd = 0x0FD0;
+constexpr uint16_t kGroundY = 0x00C0;
+constexpr uint16_t kMapEnd = writer::kFamiliesStageColumns * 256 - 0x30;
+uint16_t ground_y_at(uint16_t x) { return x < writer::kFamiliesLowGroundX ? kGroundY : writer::kFamiliesLowGroundY; }
 uint16_t player_x() { return wram_word(kPlayerSlot + obj::kX); }
 uint16_t player_y() { return wram_word(kPlayerSlot + obj::kY); }
 uint8_t slot_byte(int k, uint32_t field) { return wram(obj::slot(k) + field); }
@@ -132,6 +136,7 @@ struct Seen {
     bool continued = false, playing = false, at_the_end = false;
     std::string mode;
     int deaths = 0;
+    bool on_low_ground = false;  // the player stood at the low ground's y past the drop
     // The stage list's entries met (made and running), with the player's x
     // when each was first seen: the log of the families met.
     std::vector<int> met_at = std::vector<int>(writer::kEnemyFamilies, -1);
@@ -210,7 +215,8 @@ void play_the_stage(Seen& seen, const std::string& out) {
             if (n.dx > -20 && n.dx < 24 && n.dy > -32 && n.dy < 32) close = true;
             if (n.dx >= 0 && n.dx < 176 && n.dy > -48 && n.dy < -16) aim = true;
         }
-        const bool grounded = player_y() == kGroundY;
+        const bool grounded = player_y() == ground_y_at(player_x());
+        if (grounded && player_x() >= writer::kFamiliesLowGroundX + 0x40) seen.on_low_ground = true;
         if (grounded) second_jump = true;
         if (jump && grounded) {
             console::test::pad_press(kCross, vcount() + 1, 8);
@@ -264,6 +270,7 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     ASSERT_TRUE(seen.playing) << "play of the checkpoint's stage (mode and stage " << seen.mode << ")";
     EXPECT_EQ(seen.mode, "4 stage 6");
     ASSERT_TRUE(seen.at_the_end) << "the player reached the map's end (" << seen.deaths << " lives lost)";
+    EXPECT_TRUE(seen.on_low_ground) << "down the drop, on the low ground";
 
     std::string log, missing;
     for (uint32_t e = 0; e < writer::kEnemyFamilies; ++e) {
@@ -279,8 +286,12 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     EXPECT_EQ(missing, "") << "families not met";
     // The generators' members: segmented flyers (61), flapping flyers (120),
     // swarm flyers (95) and the swoopers they turn into (94), edge flyers
-    // (122).
-    for (int member : {61, 120, 95, 94, 122}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
+    // (122), and the hoppers (0x94) that drop in while the view crosses the
+    // hopper spawner's stretches.
+    for (int member : {61, 120, 95, 94, 122, 0x94}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
+    // The families' own shots: the sentry's (151) and the patrol gunner's
+    // (0x86).
+    for (int shot : {151, 0x86}) EXPECT_EQ(seen.types_met.count(shot), 1u) << shot;
     // What may stay is what has no end of its own: generators (type 36),
     // the sentry (109), the patrol gunner (0x80) and a swooping flyer still
     // hovering (0x93); nothing of the counted populations.

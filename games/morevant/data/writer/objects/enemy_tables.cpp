@@ -46,6 +46,19 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
         claim16(image, 0xCEAD + 2 * k, kEdgeLimit[k]);
         claim8(image, 0xCEB3 + k, kEdgeMaximum[k]);
     }
+    for (uint32_t r = 0; r < 16; ++r) claim8(image, 0xD1F1 + r, kHopperPauseBase + kHopperPauseStep * r);
+    for (uint32_t l = 0; l < kLevels; ++l) claim8(image, 0xD201 + l, kHopperPauseByLevel[l]);
+    for (uint32_t i = 0; i < 8; ++i) claim16(image, 0xD205 + 2 * i, kHopperSpawnX[i]);
+    rom_put_motion(image, kHopperHopPreset, kHopperHopVx, kHopperHopVy, kHopperHopAccel);
+    rom_put24(image, 0, 0xA561 + kHopperWalkOffset, kHopperWalkVx);
+    for (uint32_t i = 0; i < 3; ++i) {
+        claim16(image, 0xD5CD + 4 * i, static_cast<uint16_t>(kGunnerProbes[i][0]));
+        claim16(image, 0xD5CF + 4 * i, static_cast<uint16_t>(kGunnerProbes[i][1]));
+    }
+    for (uint32_t r = 0; r < 16; ++r) claim8(image, 0xD5D9 + r, kGunnerWalkBase + kGunnerWalkStep * r);
+    for (uint32_t r = 0; r < 15; ++r) claim8(image, 0xD5E9 + r, kGunnerRestBase + kGunnerRestStep * r);
+    for (uint32_t l = 0; l < kLevels; ++l) claim8(image, 0xD5F8 + l, kGunnerRestByLevel[l]);
+    rom_put24(image, 0, 0xA561 + kGunnerWalkOffset, kGunnerWalkVx);
     for (uint32_t l = 0; l < kLevels; ++l) {
         const uint32_t o = kFlapperWaveLists + 4 * l;
         claim8(image, 0xDFED + o, 3);

@@ -4,7 +4,9 @@
 // sleeps at $C7AD lie inside the last prize kind set, which leaves them to us
 // and reads them as kind bytes),
 // the sentry's waits and turning steps, the edge flyers' limits by kind and
-// the patrol gunner's shot hold, and the flapping flyers' wave sizes (pick
+// the patrol gunner's shot hold, probe points, walks and rests, the
+// hopper's spawn places, pauses, hop and walk, and the flapping flyers' wave
+// sizes (pick
 // list 0x70 of every level: a list of ours after the machinery's, which each
 // level's directory entry 0x70 names). Each byte is claimed (its place must
 // be free).
@@ -37,6 +39,36 @@ constexpr uint8_t kFlapperWave[3] = {2, 3, 3};
 // Random waits of 16 entries: base + step x r.
 constexpr uint8_t kFlapperWaitBase = 30, kFlapperWaitStep = 4;          // $C161
 constexpr uint8_t kSentryWaitBase = 60, kSentryWaitStep = 8;            // $C17B
+
+// The hopper (type 0x94) and its spawner: the x offsets from the camera at
+// which hoppers drop in (8 words at $D205: a pair each side of the view's
+// middle and two ahead of its right edge, which a view moving right brings
+// in during their 48 frames of start and drop), the pauses after a hopper
+// (16 bytes at $D1F1 of base + step x r, plus the byte at $D201 by level),
+// the hop (motion preset 5: 1 pixel a frame along the walk, 2 up, slowed by
+// 1/16, so that the 64-frame jump comes back down to where it began) and the
+// walk (x velocity offset 0x57: a pixel a frame). Preset 5 and velocity
+// offset 0x57 are written over the motion tables' filler.
+constexpr uint16_t kHopperSpawnX[8] = {0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0, 0x110, 0x130};
+constexpr uint8_t kHopperPauseBase = 40, kHopperPauseStep = 4;
+constexpr uint8_t kHopperPauseByLevel[kLevels] = {40, 30, 20, 10};
+constexpr uint32_t kHopperHopPreset = 5, kHopperWalkOffset = 0x57;
+constexpr uint32_t kHopperHopVx = 0x000100, kHopperWalkVx = 0x000100;
+constexpr int32_t kHopperHopVy = -0x200;
+constexpr uint8_t kHopperHopAccel = 0x10;
+
+// The patrol gunner (type 0x80): its probe points (3 entries at $D5CD: the
+// ground 16 pixels below its centre, so that it walks with its centre where
+// the families stand, 16 above the ground; for the on-screen follower the
+// ground ahead and the wall ahead), walk lengths (16 bytes at $D5D9) and
+// rests ($D5E9 by r, plus $D5F8 by level; r = 15 reads the level byte's
+// place), and its walk (x velocity offset 0x3F, over the filler: a pixel a
+// frame along its direction).
+constexpr int16_t kGunnerProbes[3][2] = {{0, 16}, {12, 17}, {12, 0}};
+constexpr uint8_t kGunnerWalkBase = 24, kGunnerWalkStep = 4;
+constexpr uint8_t kGunnerRestBase = 40, kGunnerRestStep = 6;
+constexpr uint8_t kGunnerRestByLevel[kLevels] = {30, 20, 10, 0};
+constexpr uint32_t kGunnerWalkOffset = 0x3F, kGunnerWalkVx = 0x000100;
 
 void put_enemy_tables(std::vector<uint8_t>& image);
 
