@@ -4,7 +4,8 @@
 // its x, every entry inside its column's run; the four-part boss's parts
 // start inside the body's walk and vertical limits, the sensor before the
 // body; stage 5 is the background-layer boss's arena (its spawner with the
-// first columns, the walk out of the stage ending past the boss's walk);
+// first columns, the walk out of the stage ending past the boss's walk;
+// its grabbers reach the floor's grab height and carry no one into it);
 // the coil guardian's sweeps and shot gaps and the stage guardian's walks,
 // pauses and delays are never 0 (a count of 0 would run 256 frames); the
 // rotating-layer boss's satellites sit on their rings around its centre;
@@ -27,6 +28,7 @@
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/four_part/four_part_boss.h"
+#include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
@@ -107,6 +109,43 @@ TEST_F(OurBossDataTest, StageFiveIsTheBackgroundLayerBossArena) {
         } else {
             EXPECT_EQ(end, 0x0FD0) << "stage " << s;
         }
+    }
+}
+
+TEST_F(OurBossDataTest, TheGrabbersReachTheFloorsGrabHeightAndNeverCarryThePlayerBelowIt) {
+    // Each grabber's path as its routine flies it, from the releasing part
+    // (parameter 2: its offset entry at 2 x 2) on the boss (y 0x10C) and
+    // its spawn offset (entry 0xD0): a first
+    // segment of one frame in direction 4, then each entry's frames and turn
+    // (negated for the second grabber), until the sixteenth turn; steps of
+    // the grabbers' selector 0x3C. A player standing on the arena floor (y
+    // 0xC0) lies in the grab box while y - 0x13 <= 0xC0 <= y - 0x0C; the
+    // grabbed player is held 18 above the grabber, so a grabber below y
+    // 0xC0 + 18 would carry him into the floor.
+    const auto step_y = [](uint32_t direction) {
+        const uint32_t e = (direction + cells::rom_w(0, 0xA648 + 0x3C)) & 0xFFFF;
+        const uint32_t v = cells::rom_b(2, 0xEA5F + e) | cells::rom_b(2, 0xEDD4 + e) << 8 | cells::rom_b(2, 0xF149 + e) << 16;
+        return static_cast<int32_t>(v << 8) >> 8;
+    };
+    const int32_t start = 0x10C + static_cast<int16_t>(cells::rom_w(0, 0xD651 + 2 * 2 + 2)) +
+                          static_cast<int16_t>(cells::rom_w(0, 0xEB3F + 0xD0));
+    for (const bool second : {false, true}) {
+        int32_t y = start * 256;
+        int32_t deepest = y;
+        bool reaches = false;
+        uint32_t direction = 4, left = 1;
+        for (uint32_t at = 0; at < 16;) {
+            y += step_y(direction);
+            deepest = std::max(deepest, y);
+            reaches = reaches || ((y >> 8) - 0x13 <= 0xC0 && 0xC0 <= (y >> 8) - 0x0C);
+            if (--left != 0) continue;
+            left = cells::rom_b(0, kGrabberPath + 2 * at);
+            const auto turn = static_cast<uint8_t>(cells::rom_b(0, kGrabberPath + 2 * at + 1) * (second ? -1 : 1));
+            direction = (direction + turn) & 15;
+            ++at;
+        }
+        EXPECT_TRUE(reaches) << (second ? "second" : "first") << " grabber";
+        EXPECT_LE(deepest >> 8, 0xC0 + 18) << (second ? "second" : "first") << " grabber";
     }
 }
 

@@ -418,8 +418,10 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_EQ(l.grabs, 1) << "the gliding grabber catches the player where he stands";
             EXPECT_EQ(l.grabbed_not_18_above, 0) << l.grabs << " grabs";
             EXPECT_EQ(l.held_by_two, 0) << "one grabber holds him at a time";
-            EXPECT_GT(l.carried, 16) << "carried along";
-            EXPECT_EQ(l.y_after_grabbers, 0xC0) << "left standing on the floor";
+            EXPECT_GT(l.partner_over, 0) << "while the other's box covered him too";
+            EXPECT_GT(l.carried, 8) << "carried along";
+            EXPECT_EQ(l.deepest, 0xC0) << "never below the floor's top";
+            EXPECT_EQ(l.y_on_firing, 0xC0) << "back on the floor";
             EXPECT_EQ(l.spread_seen, 16) << "every spread shot on the screen";
             EXPECT_EQ(l.points_shot, writer::kLayerBossHitPoints[l.level]) << "all its points";
             EXPECT_TRUE(l.shot_down) << "by the player's shots" << l.log;

@@ -17,6 +17,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,9 +42,11 @@ struct LayerFight {
     bool boss_in_view = false;    // the boss on the screen as its attack began
     // The grabs: the player's y 18 above the holder's at each; frames where
     // a grabber other than the one $1EBF names held him; how far he was
-    // carried; his y once the grabbers had gone.
-    int grabs = 0, grabbed_not_18_above = 0, held_by_two = 0, carried = 0;
-    int y_after_grabbers = -1;
+    // carried along; his greatest y in the fight (the floor's 0xC0, never
+    // below it); his y as he began to fire (on the floor).
+    // Frames where the other grabber's box covered him as he was held.
+    int grabs = 0, grabbed_not_18_above = 0, held_by_two = 0, carried = 0, partner_over = 0;
+    int deepest = 0, y_on_firing = -1;
     int spread_seen = 0;          // spread shots seen on the screen
     bool shot_down = false;       // its hit points taken by the player's shots
     int points_shot = -1;         // its hit points as he began to fire
@@ -71,7 +74,6 @@ struct Watch {
     std::set<uint32_t> on_screen;  // those already seen on the screen
     uint8_t holder = 0;
     int held_from_x = -1;          // the player's x as the grab began
-    bool grabbers_out = false;
     bool first_attack_over = false;  // the wait after the first spread ended
 };
 
@@ -115,15 +117,20 @@ inline void step(LayerFight& f, Watch& w) {
         for (uint32_t g : grabbers)
             if (wram(g + kGrabberId) == holder && word(g + obj::kY) - word(kPlayerY) != 18) ++f.grabbed_not_18_above;
     }
-    if (holder != 0) f.carried = std::max(f.carried, word(kPlayerX) - w.held_from_x);
+    if (holder != 0) f.carried = std::max(f.carried, std::abs(word(kPlayerX) - w.held_from_x));
+    if (f.defeat.empty() || f.defeat.back() == 0) f.deepest = std::max<int>(f.deepest, word(kPlayerY));
     // A grabber whose path ended gives $1EBF up in its last frame, its
     // holding flag left as it goes: only one holding while $1EBF names the
     // other counts.
     for (uint32_t g : grabbers)
-        if (holder != 0 && wram(g + kGrabberHolds) != 0 && wram(g + kGrabberId) != holder) ++f.held_by_two;
+        if (holder != 0 && wram(g + kGrabberId) != holder) {
+            if (wram(g + kGrabberHolds) != 0) ++f.held_by_two;
+            // Its grab box: player x in x - 0x17 .. x + 0x18, y in y - 0x13 .. y - 0x0C.
+            const uint16_t dx = static_cast<uint16_t>(word(g + obj::kX) + 0x18 - word(kPlayerX));
+            const uint16_t dy = static_cast<uint16_t>(word(kPlayerY) + 0x13 - word(g + obj::kY));
+            if (dx < 0x30 && dy < 8) ++f.partner_over;
+        }
     w.holder = holder;
-    if (!grabbers.empty()) w.grabbers_out = true;
-    else if (w.grabbers_out && f.y_after_grabbers < 0) f.y_after_grabbers = word(kPlayerY);
     const int defeat = wram(kLayerBossDefeat);
     if (f.defeat.empty() || f.defeat.back() != defeat) f.defeat.push_back(defeat);
     const uint32_t resume = word(kPlayerResume) | uint32_t{wram(kPlayerResume + 2)} << 16;
@@ -145,15 +152,16 @@ inline void fight_the_layer_boss(LayerFight& f) {
     if (w.boss == 0) return;
     f.log = " phases";
     // The player walks up to the boss, two pixels a frame, to x 0x100 (the
-    // view following him); when the grabbers come out he steps to 0x50
-    // ahead of the first, on the floor where its level glide passes, and
+    // view following him); when the grabbers come out he steps under them
+    // (0x46 ahead of their spot: they sweep down to the right, and the
+    // first to reach his height grabs him as the other comes too), and
     // stands.
     for (int n = 0; n < 2400 && live(kGrabberType).empty(); ++n) {
         if (word(kPlayerX) < 0x100) set_word(kPlayerX, static_cast<uint16_t>(word(kPlayerX) + 2));
         step(f, w);
     }
     if (const uint32_t g = first_live(kGrabberType, 0); g != 0)
-        set_word(kPlayerX, static_cast<uint16_t>(word(g + obj::kX) + 0x50));
+        set_word(kPlayerX, static_cast<uint16_t>(word(g + obj::kX) + 0x46));
     // Through the attack wait into the spread; half of it fired, a hit
     // (the hit state, its points left as they are).
     for (int n = 0; n < 2400 && !(wram(w.boss + kPhase) == kSpreadPhase && f.spread.size() >= 8); ++n) step(f, w);
@@ -167,6 +175,7 @@ inline void fight_the_layer_boss(LayerFight& f) {
     // out, the walk. Emptied, should his shots not end it.
     for (int n = 0; n < 20; ++n) step(f, w);
     f.points_shot = wram(w.boss + obj::kHitPoints);
+    f.y_on_firing = word(kPlayerY);
     f.level = wram(kLevel) & 3;
     if (word(w.boss + obj::kX) < word(kPlayerX)) {
         console::test::pad_press(console::ctrl::kLeft, vcount() + 1, 2);
@@ -182,7 +191,7 @@ inline void fight_the_layer_boss(LayerFight& f) {
         *wram7e(w.boss) = 0x8C;
     }
     f.log += f.shot_down ? " shot down" : " emptied";
-    for (int n = 0; n < 900 && (!f.sent || f.y_after_grabbers < 0); ++n) step(f, w);
+    for (int n = 0; n < 900 && !f.sent; ++n) step(f, w);
     step(f, w);
     f.parts_gone = live(kLayerBossType).empty() && live(kGrabberType).empty() && live(kLayerBossShotType).empty();
     f.ended = until([] { return wram(kMode) != 4; }, 900) && wram(kMode) == 2 && wram(kStage) == 6;
