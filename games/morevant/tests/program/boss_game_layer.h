@@ -3,9 +3,10 @@
 // parts stand (type 0xC1, parameters 0-14); the player walks up to it and
 // has it in view; the boss walks (phase 0), waits to attack (2) while its
 // releasing part lets out the two grabbers (type 0xC2), one of which,
-// gliding at the floor's grab height, catches the player where he stands
-// (18 pixels above it, the other never holding him at the same time) and
-// carries him along, leaving him on the floor; it fires its spread (4: a
+// coming down to the floor's grab height, catches the player where he
+// stands (18 pixels above it, the other, whose box covers him too, never
+// holding him at the same time) and carries him along, never below the
+// floor, leaving him on it; it fires its spread (4: a
 // muzzle flash and sixteen shots of type 0xC3 in directions stepping by
 // one, each of them seen on the screen) and waits after it (6). A hit in
 // the middle of the spread makes it flinch and the spread goes on to
