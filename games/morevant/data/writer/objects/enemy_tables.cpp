@@ -27,6 +27,9 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
         claim8(image, 0xCD5C + l, kSwooperLimit[l]);
         claim8(image, 0xD129 + l, kGunnerShotHold[l]);
     }
+    for (uint32_t k = 0; k <= kFormationMostPieces; ++k) claim8(image, 0xC096 + k, kFormationDelays[k]);
+    for (uint32_t q = 0; q < kFormationXPicks; ++q) claim16(image, 0xC0EF + 2 * q, formation_probe_x(q));
+    for (uint32_t k = 0; k < kFormationDirections; ++k) claim8(image, 0xC0FD + k, formation_direction(k));
     for (uint32_t r = 0; r < 16; ++r) {
         claim8(image, 0xC161 + r, kFlapperWaitBase + kFlapperWaitStep * r);
         claim8(image, 0xC17B + r, kSentryWaitBase + kSentryWaitStep * r);

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/rule_tables.h"
+
 namespace morevant::writer {
 
 constexpr uint32_t kLevels = 4;
@@ -21,6 +23,13 @@ constexpr uint8_t kFlyerLongWait[kLevels] = {180, 150, 120, 90};       // $C086
 constexpr uint8_t kFlyerGroupLimit[kLevels] = {4, 4, 8, 8};             // $C08A
 constexpr uint8_t kFormationLimit[kLevels] = {1, 1, 2, 2};              // $C08E
 constexpr uint8_t kFormationProbeWait[kLevels] = {90, 75, 60, 45};      // $C092
+// The block formations: the appearance delays by piece number ($C096: the
+// head first, then a piece every 8 frames), the probe's x offsets from the
+// scroll x by x pick ($C0EF: inside the view), the directions by shape row
+// + piece number ($C0FD; the shape rows: rule_tables.h).
+constexpr uint8_t kFormationDelays[kFormationMostPieces + 1] = {8, 8, 16, 24};
+constexpr uint16_t formation_probe_x(uint32_t pick) { return static_cast<uint16_t>(0x50 + 0x18 * pick); }
+constexpr uint8_t formation_direction(uint32_t k) { return static_cast<uint8_t>(k % 8); }
 constexpr uint8_t kFlapperWaitByLevel[kLevels] = {60, 45, 30, 15};      // $C171
 constexpr uint8_t kSentryWaitByLevel[kLevels] = {40, 30, 20, 10};       // $C18B
 constexpr uint8_t kSwooperLimit[kLevels] = {1, 2, 2, 3};                // $CD5C
