@@ -63,6 +63,15 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
     for (uint32_t l = 0; l < kLevels; ++l) claim8(image, 0xD5F8 + l, kGunnerRestByLevel[l]);
     rom_put24(image, 0, 0xA561 + kGunnerWalkOffset, kGunnerWalkVx);
     for (uint32_t l = 0; l < kLevels; ++l) {
+        claim8(image, 0xCD32 + l, kLurkerLandWait[l]);
+        claim8(image, 0xCD36 + l, kLurkerFanWait[l]);
+        const uint32_t o = kLurkerFanLists + 4 * l;
+        claim8(image, 0xDFED + o, kLurkerFans);
+        for (uint32_t f = 0; f < kLurkerFans; ++f) rom_put8(image, 0, 0xDFEE + o + f, 3 * f);
+        rom_put16(image, 0, kLevelDirectories + 0xC0 * l + kLurkerFanEntry, o);
+    }
+    for (uint32_t i = 0; i < 3 * kLurkerFans; ++i) claim8(image, 0xCD3A + i, kLurkerFanDirections[i]);
+    for (uint32_t l = 0; l < kLevels; ++l) {
         const uint32_t o = kFlapperWaveLists + 4 * l;
         claim8(image, 0xDFED + o, 3);
         for (uint32_t v = 0; v < 3; ++v) claim8(image, 0xDFEE + o + v, kFlapperWave[v]);

@@ -3,7 +3,10 @@
 // (the pop-up shooters' limit and delays at $C759-$C764 and their pellets'
 // sleeps at $C7AD lie inside the last prize kind set, which leaves them to us
 // and reads them as kind bytes),
-// the sentry's waits and turning steps, the edge flyers' limits by kind and
+// the block formations' delays, probe offsets and directions, the surface
+// lurker's waits and fans (its fan's pick list 0x5E of every level a list of
+// ours after the flappers'), the sentry's waits and turning steps, the edge
+// flyers' limits by kind and
 // the patrol gunner's shot hold, probe points, walks and rests, the
 // hopper's spawn places, pauses, hop and walk, and the flapping flyers' wave
 // sizes (pick
@@ -45,6 +48,16 @@ constexpr uint8_t kEdgeMaximum[kEdgeKinds] = {2, 3, 4};                 // $CEB3
 constexpr uint8_t kFlapperWaveEntry = 0x70;
 constexpr uint32_t kFlapperWaveLists = 0x120;
 constexpr uint8_t kFlapperWave[3] = {2, 3, 3};
+// The surface lurker: its waits after landing ($CD32) and after its fan
+// ($CD36) by level, its fans of three shots ($CD3A: directions of the shots'
+// step group, 64 directions, 48 straight up), each fan's first place the
+// pick list 0x5E of every level gives (a list of ours after the flappers').
+constexpr uint8_t kLurkerLandWait[kLevels] = {48, 40, 32, 24};
+constexpr uint8_t kLurkerFanWait[kLevels] = {96, 80, 64, 48};
+constexpr uint32_t kLurkerFans = 3;
+constexpr uint8_t kLurkerFanDirections[3 * kLurkerFans] = {40, 48, 56, 44, 48, 52, 36, 48, 60};
+constexpr uint8_t kLurkerFanEntry = 0x5E;
+constexpr uint32_t kLurkerFanLists = 0x130;
 // Random waits of 16 entries: base + step x r.
 constexpr uint8_t kFlapperWaitBase = 30, kFlapperWaitStep = 4;          // $C161
 constexpr uint8_t kSentryWaitBase = 60, kSentryWaitStep = 8;            // $C17B
