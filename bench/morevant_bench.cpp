@@ -60,15 +60,19 @@
 // stage 7 and the same walk with its list's lifts and cage, riding lifts,
 // shuttle, conveyor, bridges, cart, gate, point-list spawner, descending and
 // carrier platforms as the placement brings them in.
-// BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
-// (type 0x8C) placed at its start and its camera and player waits met at
-// once: its set-up (the jobs, the text tasks, the layer's tile conversion),
-// then its cycles at full load (the zoom, the pulses, the spins turning the
+// BM_MorevantRotorBoss: the rotating-layer boss's fight at full load on our
+// stage 2: the player carried along the ground to the boss's arena past its
+// camera and player waits (x 0x1AC0), the boss placed by the stage's list:
+// its set-up (the lock, the map, the jobs, the text tasks, the layer's tile
+// conversion), then its cycles (the zoom, the pulses, the spins turning the
 // layer's matrix every frame, its thirteen satellites placed on the ring
-// every frame, its bursts of shots) while the player releases the rain and
-// the fan by turns; `cycles` counts the boss's spin-ups a run saw.
+// every frame, its bursts of shots) while the player, kept on its feet,
+// releases the rain and the fan by turns between the satellites' dangerous
+// spells and the core's hit points are kept up; `cycles` counts the boss's spin-ups a run saw, `spinning` the frames
+// the layer turned with the satellites out, `satellites` the most alive.
 #include "bench/module_run.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
+#include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_record.h"
@@ -236,27 +240,49 @@ void scrolling_stage() {
 }
 void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
 
-// The rotating-layer boss placed at the stage's start, its waits met at once.
-int64_t g_rotor_cycles = 0;
+// The rotating-layer boss's fight on our stage 2: the player carried along
+// the ground to the boss's arena (8 pixels a frame, as the scripted boss
+// game carries it) and standing there, kept on its feet, releasing its
+// attacks only while the satellites are harmless (and the core cannot be
+// hurt); the core's hit points kept up, so that the fight goes on cycle
+// after cycle.
+int64_t g_rotor_cycles = 0, g_rotor_spin_frames = 0;
+int g_rotor_satellites = 0;
+uint32_t live_slot_of(uint8_t type) {
+    namespace obj = morevant::obj;
+    for (int k = 1; k < 53; ++k)
+        if (obj::at(obj::slot(k), obj::kState) != 0 && obj::at(obj::slot(k), obj::kType) == type) return obj::slot(k);
+    return 0;
+}
 void rotor_boss_stage() {
     using morevant::cells::b;
-    start_stage(0);
-    uint16_t slot = 0;
-    morevant::xr_alloc_object_slot(slot);
-    morevant::obj::at(slot, morevant::obj::kType) = morevant::kRotorBossType;
-    morevant::obj::at(slot, morevant::obj::kState) = 12;
-    morevant::obj::set_at_w(slot, morevant::obj::kX, 0x1C00);
-    morevant::obj::set_at_w(slot, morevant::obj::kY, 0x0280);
+    using morevant::cells::set_w;
+    using morevant::cells::w;
+    namespace obj = morevant::obj;
+    constexpr uint16_t kStand = 0x1AC0;
+    start_stage(morevant::writer::kRotorStage);
+    const uint8_t hit_points = b(0x044A);
     uint16_t last_change = 0;
+    uint8_t core_points = 0;
     for (;;) {
-        if (b(morevant::kRotorSetUp) == 0) {
-            morevant::cells::set_w(0x15DD, morevant::kRotorWakeCamera);
-            morevant::cells::set_w(0x045B, morevant::kRotorWakePlayer);
+        if (w(0x045B) < kStand) set_w(0x045B, w(0x045B) + 8 < kStand ? w(0x045B) + 8 : kStand);
+        b(0x044A) = hit_points;
+        if (const uint32_t core = live_slot_of(morevant::kRotorCoreType); core != 0) {
+            if (core_points == 0) core_points = obj::at(core, obj::kHitPoints);
+            obj::at(core, obj::kHitPoints) = core_points;
         }
-        const uint16_t change = morevant::obj::at_w(slot, 0x31);
-        if (change == 2 && last_change != 2) ++g_rotor_cycles;
-        last_change = change;
-        release_attack();
+        int satellites = 0;
+        for (uint8_t type : {morevant::kRingPieceType, morevant::kRotorCoreType, morevant::kOuterPieceType})
+            for (int k = 1; k < 53; ++k)
+                satellites += obj::at(obj::slot(k), obj::kState) != 0 && obj::at(obj::slot(k), obj::kType) == type;
+        if (satellites > g_rotor_satellites) g_rotor_satellites = satellites;
+        if (const uint32_t boss = live_slot_of(morevant::kRotorBossType); boss != 0) {
+            const uint16_t change = obj::at_w(boss, 0x31);
+            if (change == 2 && last_change != 2) ++g_rotor_cycles;
+            if (satellites != 0 && obj::at_w(boss, 0x2F) != 0) ++g_rotor_spin_frames;
+            last_change = change;
+        }
+        if (b(morevant::kSatellitesDangerous) == 0) release_attack();
         morevant::xr_play_frame();
     }
 }
@@ -371,9 +397,13 @@ BENCHMARK(BM_MorevantMachinery)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 void BM_MorevantRotorBoss(benchmark::State& state) {
     g_attacks = 0;
     g_rotor_cycles = 0;
+    g_rotor_spin_frames = 0;
+    g_rotor_satellites = 0;
     program_runs(state, rotor_boss_stage_program);
     state.counters["attacks"] = per_run(state, g_attacks);
     state.counters["cycles"] = per_run(state, g_rotor_cycles);
+    state.counters["spinning"] = per_run(state, g_rotor_spin_frames);
+    state.counters["satellites"] = g_rotor_satellites;
 }
 BENCHMARK(BM_MorevantRotorBoss)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -61,6 +61,29 @@ inline std::vector<uint8_t> bank_file(const std::vector<SoundBankEntry>& entries
     return f;
 }
 
+// Slot 0 and slot 1 loaded as the common banks of the standard set (kinds
+// 5 and 6): every entry c names program c % 6, tone c % 16; block i's tone t
+// has sample number 1 + 16 i + t.
+inline void load_common_sound_banks() {
+    const auto area = bank_header(6, 127, [](int i) { return i; }, [](int i, int t) { return 1 + 16 * i + t; });
+    std::vector<SoundBankEntry> e0, e1;
+    for (int c = 0; c < kSlot0Entries; ++c) e0.push_back({0, uint8_t(c % 6), uint8_t(c % 16), 0});
+    for (int c = 0; c < kSlot1Entries; ++c) e1.push_back({0, uint8_t(c % 6), uint8_t(c % 16), 0});
+    const auto f0 = bank_file(e0, area), f1 = bank_file(e1, area);
+    ASSERT_EQ(sound_bank_take(0, f0.data(), int32_t(f0.size()), 5), 0);
+    ASSERT_EQ(sound_bank_take(1, f1.data(), int32_t(f1.size()), 6), 0);
+    sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
+    sound_state.prev_set_byte = 0x11;
+}
+
+// The used queue entries in queue order.
+inline std::vector<SoundQueueEntry> queued_sounds() {
+    std::vector<SoundQueueEntry> q;
+    for (const SoundQueueEntry& e : sound_state.queue)
+        if (e.used) q.push_back(e);
+    return q;
+}
+
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,20 +113,7 @@ protected:
         std::memcpy(side_graphics, saved_sides_->bytes, sizeof side_graphics);
     }
 
-    // Slot 0 and slot 1 loaded as the common banks of the standard set
-    // (kinds 5 and 6): every entry c names program c % 6, tone c % 16;
-    // block i's tone t has sample number 1 + 16 i + t.
-    static void load_common_banks() {
-        const auto area = bank_header(6, 127, [](int i) { return i; }, [](int i, int t) { return 1 + 16 * i + t; });
-        std::vector<SoundBankEntry> e0, e1;
-        for (int c = 0; c < kSlot0Entries; ++c) e0.push_back({0, uint8_t(c % 6), uint8_t(c % 16), 0});
-        for (int c = 0; c < kSlot1Entries; ++c) e1.push_back({0, uint8_t(c % 6), uint8_t(c % 16), 0});
-        const auto f0 = bank_file(e0, area), f1 = bank_file(e1, area);
-        ASSERT_EQ(sound_bank_take(0, f0.data(), int32_t(f0.size()), 5), 0);
-        ASSERT_EQ(sound_bank_take(1, f1.data(), int32_t(f1.size()), 6), 0);
-        sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
-        sound_state.prev_set_byte = 0x11;
-    }
+    static void load_common_banks() { load_common_sound_banks(); }
 
     // Runs the body on the console: a music start asks the shell's music
     // player, which starts its thread there; the music is stopped after it.
@@ -115,13 +125,7 @@ protected:
         EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     }
 
-    // The used queue entries in queue order.
-    static std::vector<SoundQueueEntry> queued() {
-        std::vector<SoundQueueEntry> q;
-        for (const SoundQueueEntry& e : sound_state.queue)
-            if (e.used) q.push_back(e);
-        return q;
-    }
+    static std::vector<SoundQueueEntry> queued() { return queued_sounds(); }
 
 private:
     SoundState saved_sound_;

@@ -32,17 +32,20 @@ void put_presets(std::vector<uint8_t>& image) {
     // is also the byte the VRAM fill's fixed-source transfer names ($B2D4).
     // Entry kHopPreset is the hop laid over a 64-frame straight approach (the
     // goal token's, the head copy's): no x velocity, 2 pixels up, falling
-    // back after 64 frames.
+    // back after 64 frames; entry kBossDescentPreset the segmented boss's
+    // descent.
     const uint32_t x_tables[3] = {0xB2CE, 0xB284, 0xB23A}, y_tables[3] = {0xB3AC, 0xB362, 0xB318};
     for (uint32_t e = 0; e < 74; ++e) {
-        const bool hop = e == kHopPreset;
+        const bool hop = e == kHopPreset, descent = e == kBossDescentPreset;
         const uint32_t vx = hop ? 0 : e == 6 ? 0x000140 : (e % 8 + 1) * 0x40;
-        const uint32_t vy = hop ? 0xFFFE00 : static_cast<uint32_t>(-static_cast<int32_t>(e / 8 * 0x80)) & 0xFFFFFF;
+        const uint32_t vy = hop       ? 0xFFFE00
+                            : descent ? 0xFFFF00
+                                      : static_cast<uint32_t>(-static_cast<int32_t>(e / 8 * 0x80)) & 0xFFFFFF;
         for (uint32_t i = 0; i < 3; ++i) {
             rom_put8(image, 0, x_tables[i] + e, vx >> (8 * i));
             rom_put8(image, 0, y_tables[i] + e, vy >> (8 * i));
         }
-        rom_put8(image, 0, 0xB3F6 + e, hop ? 0x10 : 0x10 * (e % 4));
+        rom_put8(image, 0, 0xB3F6 + e, hop || descent ? 0x10 : 0x10 * (e % 4));
     }
 }
 
@@ -60,13 +63,9 @@ void put_velocity_tables(std::vector<uint8_t>& image) {
 }
 
 void put_steps(std::vector<uint8_t>& image) {
-    const uint32_t x_tables[3] = {0xE000, 0xE375, 0xE6EA}, y_tables[3] = {0xEA5F, 0xEDD4, 0xF149};
     for (uint32_t e = 0; e < kStepEntries; ++e) {
         const Step s = step_of_entry(e);
-        for (uint32_t i = 0; i < 3; ++i) {
-            rom_put8(image, 2, x_tables[i] + e, static_cast<uint32_t>(s.x) >> (8 * i));
-            rom_put8(image, 2, y_tables[i] + e, static_cast<uint32_t>(s.y) >> (8 * i));
-        }
+        rom_put_step(image, e, s.x, s.y);
     }
     for (uint32_t w = 0; w < kGroupBaseWords; ++w)
         rom_put16(image, 0, 0xA648 + 2 * w, kStepGroups[group_of_selector(2 * w)].base);
@@ -116,6 +115,10 @@ uint32_t group_of_selector(uint32_t selector) {
     static constexpr Named kNamed[] = {
         {0x04, 20}, {0x06, 17}, {0x0A, 15}, {0x10, 22}, {0x12, 16}, {0x14, 15}, {0x16, 21}, {0x24, 5},
         {0x32, 14}, {0x44, 15}, {0x46, 6},  {0x48, 13}, {0x4A, 13}, {0x4C, 15}, {0x4E, 13}, {0x56, 15},
+        // The segmented boss's flight (a pixel a frame) and its arm's strike,
+        // out a pixel a frame and back half a pixel (32 and 64 frames), all of
+        // 32 directions.
+        {0x1A, 1},  {0x2A, 1},  {0x28, 0},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

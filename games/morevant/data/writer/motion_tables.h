@@ -19,7 +19,8 @@
 // the enemies that halve the fine aim, 64 for the guards' and orbiting
 // shots' circles, 8 for the returning shots (at entry 509, so that the step
 // correction's entries 510-516 are its downward and upward steps), 32 for
-// the homing shot; the unit groups (speeds of 1/8 and 1 pixel) serve the
+// the homing shot and for the segmented boss's flight and arm (a pixel a
+// frame, the arm's pull-back half a pixel); the unit groups (speeds of 1/8 and 1 pixel) serve the
 // readers that scale the step by a size or radius.
 #pragma once
 #include <cstdint>
@@ -30,6 +31,10 @@ namespace morevant::writer {
 constexpr uint32_t kStepEntries = 885;
 // The motion preset of the hop over a 64-frame approach.
 constexpr uint32_t kHopPreset = 0x2C;
+// The segmented boss body's descent into its arena (48 frames, then a fall
+// to the ground): a pixel a frame up, falling back at 1/16 pixel a frame a
+// frame, so that it is still in the air when its landing probes begin.
+constexpr uint32_t kBossDescentPreset = 0x1F;
 constexpr uint32_t kGroupBaseWords = 46;
 
 // A step group: its first entry, its number of directions and its speed

@@ -34,6 +34,16 @@ inline void rom_put_motion(std::vector<uint8_t>& image, uint32_t e, uint32_t vx,
     rom_put8(image, 0, 0xB3F6 + e, accel);
 }
 
+// A direction step: the six byte tables of bank 02 ($E000 on), the 24-bit x
+// and y steps (1/256 pixels) of entry e.
+inline void rom_put_step(std::vector<uint8_t>& image, uint32_t e, int32_t x, int32_t y) {
+    const uint32_t x_tables[3] = {0xE000, 0xE375, 0xE6EA}, y_tables[3] = {0xEA5F, 0xEDD4, 0xF149};
+    for (uint32_t i = 0; i < 3; ++i) {
+        rom_put8(image, 2, x_tables[i] + e, static_cast<uint32_t>(x) >> (8 * i));
+        rom_put8(image, 2, y_tables[i] + e, static_cast<uint32_t>(y) >> (8 * i));
+    }
+}
+
 // A byte of a table written over the rest: its place must still be free (0),
 // else the writer stops naming the table (`who`).
 inline void rom_claim8(std::vector<uint8_t>& image, uint32_t bank, uint32_t address, uint32_t value, const char* who) {

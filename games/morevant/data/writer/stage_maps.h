@@ -34,11 +34,20 @@ constexpr uint16_t kStageTextOffset = 9 * 64 + 2 * 2;
 std::string stage_text(uint32_t stage);
 constexpr uint32_t kBlockKinds = 7;
 constexpr uint8_t kBlockBank = 2;
-// Section 0 (the playfield, layer 1): 16 x 2 blocks (stage 0: 22 x 2, room
-// for the coil guardian's arena, x 0x1400-0x1560, which it keeps once the
-// view reaches 0x1440); section 1 (layer 2's plane): 16 x 1.
+// Section 0 (the playfield, layer 1): 16 x 2 blocks (stages 0 and 1: 22 x
+// 2, room for the coil guardian's arena, x 0x1400-0x1560, which it keeps
+// once the view reaches 0x1440, and for the segmented boss's, x
+// 0x1248-0x13F4, whose walls and flight bounds its parts keep; stage 2:
+// 29 x 2, room for the rotating-layer boss's arena: its camera wait at
+// 0x1800 and player wait at 0x1A90 within reach, the view's right limit
+// 0x1C00 and the left limit 0x1900 the boss sets holding the view on the
+// last four blocks, x 0x1900-0x1CFF, over its hop box's x 0x1B20-0x1CDF);
+// section 1 (layer 2's plane): 16 x 1.
 constexpr uint32_t kPlayColumns = 16, kPlayRows = 2, kPlaneColumns = 16, kPlaneRows = 1;
-constexpr uint32_t kCoilStage = 0, kCoilStageColumns = 22;
+constexpr uint32_t kWideStageColumns = 22;
+constexpr uint32_t kCoilStage = 0, kCoilStageColumns = kWideStageColumns;
+constexpr uint32_t kSegmentedBossStage = 1;
+constexpr uint32_t kRotorStage = 2, kRotorStageColumns = 29;
 // Stage 6's list holds every enemy family and generator (kEnemyFamilyList).
 // Its playfield is 24 x 3 blocks, so that the view crosses the hopper
 // spawner's two stretches (x 0x1200-0x12EF and 0x1540-0x16FF) and reaches
@@ -50,7 +59,9 @@ constexpr uint32_t kFamiliesStage = 6, kFamiliesStageColumns = 24, kFamiliesStag
 constexpr uint32_t kFamiliesLowColumn = 17;
 constexpr uint16_t kFamiliesLowGroundX = kFamiliesLowColumn * 256, kFamiliesLowGroundY = 0x02C0;
 constexpr uint32_t play_columns(uint32_t stage) {
-    return stage == kCoilStage ? kCoilStageColumns : stage == kFamiliesStage ? kFamiliesStageColumns : kPlayColumns;
+    if (stage == kCoilStage || stage == kSegmentedBossStage) return kWideStageColumns;
+    if (stage == kRotorStage) return kRotorStageColumns;
+    return stage == kFamiliesStage ? kFamiliesStageColumns : kPlayColumns;
 }
 constexpr uint32_t play_rows(uint32_t stage) { return stage == kFamiliesStage ? kFamiliesStageRows : kPlayRows; }
 // Stages 3 and 4 are the mode-7 ones (no map layers).

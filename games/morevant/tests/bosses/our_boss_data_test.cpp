@@ -4,9 +4,17 @@
 // its x, every entry inside its column's run; the four-part boss's parts
 // start inside the body's walk and vertical limits, the sensor before the
 // body; the coil guardian's sweeps and shot gaps and the stage guardian's
-// walks, pauses and delays are never 0 (a count of 0 would run 256 frames).
+// walks, pauses and delays are never 0 (a count of 0 would run 256 frames);
+// the rotating-layer boss's satellites sit on their rings around its centre;
+// and the segmented boss's turns take each arc's swing into the other's, its
+// flight steps leftward on the one and rightward on the other, its arm comes
+// back as far as it went out, its and its crawlers' probe points lie below
+// them, and its random lists give every choice it makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
@@ -16,6 +24,10 @@
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/four_part/four_part_boss.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
+#include "games/morevant/program/bosses/rotor/rotor_parts.h"
+#include "games/morevant/program/bosses/segmented/segmented_boss.h"
+#include "games/morevant/program/motion/direction_steps.h"
+#include "games/morevant/program/rules/map_probes.h"
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 
@@ -35,7 +47,7 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
     struct Case {
         uint8_t boss;
         bool gate;
-    } const cases[] = {{118, false}, {87, false},   {0x8C, true},  {83, true},   {0x87, true},
+    } const cases[] = {{118, false}, {83, false},   {0x8C, true},  {0x87, true}, {87, true},
                        {0xC1, false}, {0, false},    {0xA1, false}, {0xBA, false}};
     for (uint32_t s = 0; s < 9; ++s) {
         const std::vector<writer::PlacedObject>& list = writer::stage_objects(s);
@@ -93,6 +105,108 @@ TEST_F(OurBossDataTest, SweepsWalksPausesAndDelaysAreNeverZero) {
         EXPECT_NE(cells::rom_b(0, kGuardianBDelays + 32 + r), 0) << r;
     }
     for (uint32_t n = 0; n < kCoilSegments; ++n) EXPECT_NE(cells::rom_b(0, kCoilBurstDelays + n), 0) << n;
+}
+
+// The satellites the rotating-layer boss turns: the ring pieces and the core
+// 64 pixels from the layer's centre, the outer piece 96, at the direction
+// the layer's angle gives ((angle + 0x40 - offset) >> 3 of 32, 0 to the
+// right, 8 down), so that the player the zoom centres the layer on stands
+// clear of them.
+TEST_F(OurBossDataTest, TheRotorsSatellitesSitOnTheirRingsAroundTheLayersCentre) {
+    struct Case {
+        uint8_t type, offset, angle;
+        int dx, dy;
+    } const cases[] = {
+        {kRotorCoreType, 0x20, 0xE0, 64, 0},   {kRotorCoreType, 0x20, 0x20, 0, 64}, {kOuterPieceType, 0x20, 0xE0, 96, 0},
+        {kOuterPieceType, 0x20, 0x60, -96, 0}, {kRingPieceType, 0x80, 0x40, 64, 0}, {kRingPieceType, 0x00, 0x80, 0, -64},
+    };
+    for (const Case& c : cases) {
+        use_slot(19);
+        obj::f(obj::kType) = c.type;
+        obj::f(0x2D) = c.offset;
+        cells::b(kCoreDestroyed) = 0;
+        cells::set_w(kRotorCentreX, 0x1C00);
+        cells::set_w(kRotorCentreY, 0x0280);
+        cells::b(kRotorAngle) = c.angle;
+        xr_obj_satellite_follow_rotor();
+        EXPECT_EQ(obj::w(obj::kX), 0x1C00 + c.dx) << std::hex << int{c.type} << " angle " << int{c.angle};
+        EXPECT_EQ(obj::w(obj::kY), 0x0280 + c.dy) << std::hex << int{c.type} << " angle " << int{c.angle};
+    }
+}
+
+bool in_arc_a(uint32_t d) { return d >= 10 && d <= 22; }
+bool in_arc_b(uint32_t d) { return d >= 26 || d <= 6; }
+
+TEST_F(OurBossDataTest, TheSegmentedBossesTurnsStepsProbesAndListsKeepItsFlightInItsArena) {
+    // Leaving arc A (directions 10-22) turns into arc B (26-31, 0-6) and back
+    // (arc B's 26-31 read at 7-12).
+    for (uint32_t d = 0; d < 32; ++d) {
+        if (in_arc_a(d)) { EXPECT_TRUE(in_arc_b(cells::rom_b(0, kTurnsFromArcA + d))) << "from arc A at " << d; }
+        if (in_arc_b(d)) {
+            const uint32_t i = d >= 0x18 ? d - 0x13 : d;
+            EXPECT_TRUE(in_arc_a(cells::rom_b(0, kTurnsFromArcB + i))) << "from arc B at " << d;
+        }
+    }
+    use_slot(30);
+    const auto step = [](uint8_t base, uint8_t direction, int times) {
+        obj::f(obj::kDirection) = direction;
+        obj::set_l(obj::kPosX, 0x100000);
+        obj::set_l(obj::kPosY, 0x010000);
+        for (int k = 0; k < times; ++k) {
+            *reg_a.w = base;
+            xr_obj_step_by_table();
+        }
+        return std::pair<int, int>{static_cast<int>(obj::w(obj::kX)) - 0x1000, static_cast<int>(obj::w(obj::kY)) - 0x0100};
+    };
+    // The flight: a pixel a frame, leftward on arc A, rightward on arc B.
+    for (uint8_t d = 0; d < 32; ++d) {
+        const auto [dx, dy] = step(0x1A, d, 16);
+        EXPECT_NEAR(std::hypot(dx, dy), 16, 1.5) << "direction " << int{d};
+        if (in_arc_a(d)) { EXPECT_LT(dx, 0) << "direction " << int{d}; }
+        if (in_arc_b(d)) { EXPECT_GT(dx, 0) << "direction " << int{d}; }
+    }
+    // The arm, in each strike direction the aim gives: 32 frames out, the
+    // last segment 64 frames back, as far and along the same way.
+    for (uint32_t aim = 0; aim < 0x1B; ++aim) {
+        const auto d = static_cast<uint8_t>(cells::rom_b(0, kStrikeDirections + aim));
+        ASSERT_LT(d, 32) << "aim " << aim;
+        const auto out = step(0x2A, d, 32);
+        const auto back = step(0x28, static_cast<uint8_t>(cells::rom_b(0, kPullBackDirections + d / 2)), 64);
+        EXPECT_NEAR(std::hypot(out.first, out.second), 32, 1.5) << "direction " << int{d};
+        EXPECT_NEAR(out.first + back.first, 0, 1.5) << "direction " << int{d};
+        EXPECT_NEAR(out.second + back.second, 0, 1.5) << "direction " << int{d};
+    }
+    // The body's and the crawler's probe lists: one point straight below.
+    for (uint16_t list : {uint16_t{0x4A1D}, uint16_t{0x4A21}}) {
+        obj::set_w(obj::kProbeTable, list);
+        obj::f(obj::kProbeEntry) = 0;
+        obj::set_w(obj::kX, 0x1300);
+        obj::set_w(obj::kY, 0x0080);
+        xr_obj_probe_point();
+        EXPECT_EQ(cells::scratch_w(0x20), 0x1300) << std::hex << list;
+        EXPECT_GT(cells::scratch_w(0x22), 0x0080) << std::hex << list;
+        EXPECT_LT(cells::scratch_w(0x22), 0x00A0) << std::hex << list;
+    }
+    // Each level's lists: flight times and bob counts never 0 (0 would run
+    // 256 cycles), the arc 0 or 1 (the drop decision: 1), the hover 0 or not:
+    // each choice can come.
+    for (uint32_t level = 0; level < 4; ++level) {
+        const uint32_t directory = cells::rom_w(0, 0xDFE5 + 2 * level);
+        const auto values = [directory](uint8_t entry) {
+            const uint32_t o = cells::rom_w(0, directory + entry);
+            std::vector<uint8_t> v;
+            for (uint32_t i = 0; i < cells::rom_b(0, 0xDFED + o); ++i) v.push_back(cells::rom_b(0, 0xDFEE + o + i));
+            return v;
+        };
+        for (uint8_t entry : {kFlightTimes, kBobCycles})
+            for (uint8_t v : values(entry)) EXPECT_NE(v, 0) << "level " << level << " list " << int{entry};
+        const std::vector<uint8_t> arcs = values(kFlightPatterns), hovers = values(kHoverPicks);
+        for (uint8_t v : arcs) EXPECT_LE(v, 1) << "level " << level;
+        for (const std::vector<uint8_t>* list : {&arcs, &hovers}) {
+            EXPECT_NE(std::count(list->begin(), list->end(), 0), 0) << "level " << level;
+            EXPECT_NE(std::count_if(list->begin(), list->end(), [](uint8_t v) { return v != 0; }), 0) << "level " << level;
+        }
+    }
 }
 
 }  // namespace

@@ -12,21 +12,27 @@
 // guardian waiting for their arenas or the player), and every slot of the
 // general list is either free or in use, as at the stage's start, but for
 // the entries a boss reserved beyond the parts it built, which the next
-// stage's reset gives back. Where the boss's fight ends on our stage (the
-// three-headed boss's heads, the burrowing creature's head, the stage
-// guardian, the four-part boss's body emptied of hit points) the boss is
-// counted, its goal token lands and, carried before the player, is taken:
-// stage 1 ends by itself into stage 2, stage 4 ends, stage 7 ends into
-// stage 8 and stage 8 into the ending. Stage 0's coil guardian and stage 5's
-// background-layer boss are fought through to their defeats
-// (boss_game_coil.h, boss_game_layer.h): stage 0 ends by itself into stage
-// 1 by its token, stage 5 into stage 6 by the walk out of the stage. The
-// burrowing creature's spawner, whose spot lies off our plane's ground, is
-// carried in front of the player
-// to make its segments; the rotating-layer boss's core is never made on our
-// stage 2, as its arena (camera 0x1800) lies past our map. Every other next stage is started as a clear walk's end starts it
-// (game mode 2 with the next stage). The log keeps each boss's parts with
-// their phase bytes.
+// stage's reset gives back (on a mode-7 stage, which places its whole list
+// at its start, from the first count on). Where the boss's fight ends on our
+// stage (the burrowing creature's head, the three-headed boss's heads, the
+// stage guardian, the four-part boss's body emptied of hit points) the boss
+// is counted and its goal token comes; where it lands it is carried before
+// the player and taken: stage 7 ends into stage 8 and stage 8 into the
+// ending. The mode-7 stages 3 and 4 have no ground on their plane yet: the
+// player falls out of it, on stage 3 once the burrowing creature's token has
+// landed, on stage 4 before the three-headed boss's lands. Stage 0's coil
+// guardian, stage 1's segmented boss and stage 5's background-layer boss are
+// fought through to their defeats (boss_game_coil.h, boss_game_segmented.h,
+// boss_game_layer.h): stage 0 ends by itself into stage 1 by its token, stage
+// 1 into stage 2 by its token, stage 5 into stage 6 by the walk out of the
+// stage. The burrowing creature's spawner, whose spot lies off our plane's
+// ground, is carried in front of the player to make its segments. Stage 2's
+// rotating-layer boss is fought in its arena (boss_game_rotor.h): its
+// phases, its core emptied, the token taken at the pad, the gate opened and
+// the stage ended into stage 3. Every other next stage is started as a
+// clear walk's end starts it (game mode 2 with the next stage). The log keeps
+// each boss's parts with their phase bytes, and the segmented boss's strike
+// and end.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -41,6 +47,8 @@
 #include "games/morevant/program/bosses/boss_types.h"
 #include "games/morevant/tests/program/boss_game_coil.h"
 #include "games/morevant/tests/program/boss_game_layer.h"
+#include "games/morevant/tests/program/boss_game_rotor.h"
+#include "games/morevant/tests/program/boss_game_segmented.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -98,16 +106,16 @@ uint32_t burrower_head() {
 // four-part boss's body.
 std::vector<uint32_t> vulnerable(uint8_t stage) {
     std::vector<uint32_t> v;
-    if (stage == 1)
+    if (stage == 4)
         for (uint32_t i = 0; i < 3; ++i) v.push_back(wram_word(0x1EBD + 2 * i));
     if (stage == 7 && live_of(0xA1) != 0) v.push_back(live_of(0xA1));
     if (stage == 8 && live_of(0xB1) != 0) v.push_back(live_of(0xB1));
-    if (stage == 4 && burrower_head() != 0) v.push_back(burrower_head());
+    if (stage == 3 && burrower_head() != 0) v.push_back(burrower_head());
     return v;
 }
 
 struct Met {
-    bool played = false, cleared_block = false, met = false, token = false, ended = false,
+    bool played = false, cleared_block = false, met = false, sent = false, token = false, ended = false,
          came_by_itself = false, head = false;
     uint8_t defeated = 0;
     int accounted_at_start = 0, accounted_after = 0;
@@ -115,6 +123,7 @@ struct Met {
     std::string log;
     boss_game::CoilFight coil;
     boss_game::LayerFight layer;
+    boss_game::RotorFight rotor;
 };
 
 using Seen = std::array<Met, writer::kBossStages>;
@@ -167,7 +176,7 @@ void play(bool& title, Seen& seen) {
             if (wram(q) != 0 && wram(q + obj::kType) >= 0x52)
                 m.log += " " + std::to_string(wram(q + obj::kType)) + "/" + std::to_string(wram(q + obj::kHitCode));
         }
-        if (s == 4) {
+        if (s == 3) {
             // The burrowing creature's spawner makes its four segments once
             // it is in view, and its spot lies off our plane's ground: it is
             // carried (its home, which the plane's turn places it from) just
@@ -183,7 +192,9 @@ void play(bool& title, Seen& seen) {
             m.head = burrower_head() != 0;
         }
         if (s == 0) m.token = boss_game::fight_the_coil_guardian(m.coil);
+        if (s == 2) boss_game::fight_the_rotor_boss(m.rotor, general_accounted);
         if (s == 5) boss_game::fight_the_layer_boss(m.layer);
+        if (s == writer::kSegmentedBossStage) { fight_segmented_boss(m.token, m.defeated, m.ended, m.log); continue; }
         const std::vector<uint32_t> falling = vulnerable(s);
         if (falling.empty() && !m.token) continue;
         // Emptied of hit points, each in the hit state its last hit leaves
@@ -192,13 +203,16 @@ void play(bool& title, Seen& seen) {
             *wram7e(q + obj::kHitPoints) = 0;
             *wram7e(q) = 0x8C;
         }
+        // The count as the token comes (a stage restarted after a miss
+        // clears it).
         m.token = until(
-            [] {
+            [&m] {
                 const uint32_t t = live_of(89);
+                if (t != 0 && !m.sent) m.sent = true, m.defeated = wram(0x1ED7);
                 return t != 0 && wram(t + obj::kHitCode) == 7;
             },
             600);
-        m.defeated = wram(0x1ED7);
+        if (m.token) m.defeated = wram(0x1ED7);
         if (!m.token) continue;
         // Landed away from the player (our stages' targets lie in the first
         // section, the four-part boss's arena below our ground): carried in
@@ -218,20 +232,20 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     Seen seen;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-boss-game");
-    p.frames = 14400;
+    p.frames = 19200;
     const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
     ASSERT_TRUE(title) << r.message;
     // The parts 120 frames after each boss started (type, count).
     // The entries a boss reserved beyond the parts it built stay off the
     // list until the next stage's reset: the three-headed boss's 27 for 20,
     // the segmented boss's 17 for 13, the segmented creature's 9 for 8.
-    const int kept[writer::kBossStages] = {0, 27 - 20, 0, 17 - 13, 0, 0, 0, 0, 0};
+    const int kept[writer::kBossStages] = {0, 17 - 13, 0, 0, 27 - 20, 0, 0, 0, 0};
     const std::vector<std::map<int, int>> parts = {
         {{118, 1}, {119, 12}},
-        {{87, 20}},
-        {{0x8C, 1}},
         {{97, 1}, {103, 1}, {117, 1}, {104, 1}, {98, 8}, {99, 1}},
+        {{0x8C, 1}},
         {{0x87, 1}},
+        {{87, 20}},
         {{0xC1, 8}},
         {},  // the families' stage: none
         {{0xA1, 1}},
@@ -246,13 +260,58 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
-        if (s == 4) { EXPECT_TRUE(m.head) << "the burrowing creature's segments made"; }
-        if (s == 1 || s == 4 || s == 7 || s == 8) {
+        if (s == 3) { EXPECT_TRUE(m.head) << "the burrowing creature's segments made"; }
+        if (s == 1 || s == 3 || s == 7 || s == 8) {
             EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
             EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
-        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
+        if (s == 4) {
+            // The three-headed boss on the turning plane, which has no ground
+            // yet: its heads' fall ends it and sends the token in, but the
+            // player falls out of the plane before the token lands.
+            EXPECT_TRUE(m.sent) << "stage 4's goal token comes";
+            EXPECT_EQ(m.defeated, 1) << "stage 4: $1ED7 raised once";
+        }
+        if (s == writer::kSegmentedBossStage) {
+            const SegmentedFight& f = segmented_fight();
+            EXPECT_TRUE(f.landed) << f.log;
+            // Its probe point (our data) on the ground's top, where the
+            // player stands.
+            EXPECT_EQ(f.landed_y + writer::kBodyProbeDrop, writer::section_start(s, 0).y) << f.log;
+            ASSERT_TRUE(f.struck) << f.log;
+            EXPECT_TRUE(f.arm_home) << f.log;
+            // The strike runs down the arm from the last segment, each
+            // segment 4 frames after the one before it, each shaking 64
+            // frames after passing the order on; the last moves out 32
+            // frames a pixel a frame, the others from their shake's end
+            // until it stops them, so each reaches 4 pixels less.
+            ASSERT_EQ(f.shake_start.size(), size_t{kArmSegments}) << f.log;
+            for (size_t k = 0; k < kArmSegments; ++k) {
+                EXPECT_EQ(f.shake_start[k] - f.shake_start[0], static_cast<int>(4 * k)) << "segment " << k << f.log;
+                EXPECT_EQ(f.shake_frames[k], 4 + 64) << "segment " << k << f.log;
+                const double steps = k == 0 ? 32 : 31 - 4.0 * k;
+                EXPECT_NEAR(f.reach[k], steps, 1.5) << "segment " << k << f.log;
+            }
+            // The arm tip's fall: its end reaches the last segment, the chain
+            // to the arm base, the base the body (a frame later: the body's
+            // slot comes first); the body's burst, and 119 frames later the
+            // goal token and the count.
+            EXPECT_EQ(f.tip_destroyed, 1) << f.log;
+            ASSERT_EQ(f.dying_at.size(), size_t{kArmSegments}) << f.log;
+            for (size_t k = 0; k < kArmSegments; ++k) {
+                EXPECT_GE(f.dying_at[k], 0) << "segment " << k << f.log;
+                if (k > 0) { EXPECT_GE(f.dying_at[k], f.dying_at[k - 1]) << "segment " << k << f.log; }
+            }
+            EXPECT_GE(f.base_dying_at, f.dying_at.back()) << f.log;
+            EXPECT_EQ(f.body_dying_at, f.base_dying_at + 1) << f.log;
+            EXPECT_EQ(f.burst_to_token, 119) << f.log;
+            EXPECT_EQ(f.defeated_after, f.defeated_before + 1) << f.log;
+            EXPECT_TRUE(f.body_ended) << "the body and the front parts gone" << f.log;
+            EXPECT_TRUE(f.parts_gone) << f.log;
+            EXPECT_EQ(f.accounted_after_parts, kGeneralLast - kGeneralFirst + 1 - kept[s]) << f.log;
+        }
+        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 3 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
         if (s == 0) {
             // The coil guardian fought through: the arena, its phases and
             // shots, the hurt pause, the bursts, the token 200 frames after
@@ -284,6 +343,58 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_EQ(m.defeated, 1) << "$1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage 0's end" << c.log;
         }
+        if (s == 2) {
+            // The rotating-layer boss in its arena: the waits (the camera,
+            // then the player at x 0x1A90 or more), the map, the jobs' four
+            // fills (VRAM pages 1-3 whole, page 0 but for the mode-7 block
+            // and map written over it), the two text tasks (0x15, 0x0E),
+            // the rotated layer, the zoom from 0x60 by 12 a frame to 0x1D0
+            // (31 frames; the pulse's first growing step adds 4 in the
+            // satellites' frame), the thirteen satellites once, on their
+            // rings and turning, the player untouched, the spin-up of 256
+            // frames to speed 0x200; at the core's death $1ED7 once,
+            // every satellite gone, the flicker of 126 frames from 0x10,
+            // alternating with 0x12, the layer gone, no entry lost; the
+            // token landed at our target in the arena, taken at the pad, the
+            // gate open and the stage's end into stage 3.
+            const boss_game::RotorFight& r = m.rotor;
+            EXPECT_TRUE(r.camera_wait) << r.log;
+            EXPECT_GE(r.player_at_lock, kRotorWakePlayer) << r.log;
+            EXPECT_TRUE(r.map_loaded) << r.log;
+            for (uint32_t page = 0; page < 4; ++page) { EXPECT_LT(r.filled_at_lock[page], 0x100) << "page " << page << r.log; }
+            for (uint32_t page = 1; page < 4; ++page) { EXPECT_EQ(r.filled[page], 0x1000) << "page " << page << r.log; }
+            EXPECT_GT(r.filled[0], 0x0C00) << r.log;
+            EXPECT_EQ(r.text_tasks, (std::vector<uint8_t>{0x15, 0x0E})) << r.log;
+            EXPECT_TRUE(r.mode7) << r.log;
+            EXPECT_EQ(r.first_scale, 0x60) << r.log;
+            EXPECT_EQ(r.zoom_frames, 31) << r.log;
+            EXPECT_EQ(r.zoom_scale, kRotorZoomLimit + 4) << r.log;
+            EXPECT_EQ(r.satellite_makes, 1) << r.log;
+            EXPECT_EQ(r.pieces, 11) << r.log;
+            EXPECT_EQ(r.cores, 1) << r.log;
+            EXPECT_EQ(r.outer, 1) << r.log;
+            EXPECT_TRUE(r.dangerous) << r.log;
+            EXPECT_EQ(r.spin_up_frames, 256) << r.log;
+            EXPECT_EQ(r.top_speed, kRotorSpinLimit) << r.log;
+            EXPECT_LE(r.off_ring, 1) << "the satellites on their rings around the centre" << r.log;
+            EXPECT_EQ(r.core_directions.size(), 32u) << "the core all the way round its ring" << r.log;
+            EXPECT_GT(r.player_points_at_lock, 0) << r.log;
+            EXPECT_EQ(r.player_points_at_end, r.player_points_at_lock) << "the rings clear of the player" << r.log;
+            EXPECT_TRUE(r.core_emptied) << r.log;
+            EXPECT_EQ(r.defeated, 1) << r.log;
+            EXPECT_EQ(r.satellites_left, 0) << r.log;
+            EXPECT_EQ(r.flicker_frames, 126) << r.log;
+            EXPECT_EQ(r.first_mask, 0x10) << r.log;
+            EXPECT_TRUE(r.flicker_alternates) << r.log;
+            EXPECT_TRUE(r.layer_gone) << r.log;
+            EXPECT_EQ(r.accounted, kGeneralLast - kGeneralFirst + 1) << r.log;
+            EXPECT_TRUE(r.token) << r.log;
+            EXPECT_NEAR(r.token_x, writer::kRotorArenaTokenX, 4) << r.log;
+            EXPECT_TRUE(r.taken) << r.log;
+            EXPECT_TRUE(r.gate_opened) << r.log;
+            EXPECT_EQ(r.gate_slide, 50) << r.log;
+            EXPECT_TRUE(r.ended) << r.log;
+        }
         if (s == 5) {
             // The background-layer boss fought through: its parts in sorted
             // slots, its phases, the grabbers, the spread kept through a
@@ -307,7 +418,10 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_EQ(l.defeated, 1) << "$1ED7 raised once";
             EXPECT_TRUE(l.ended) << "into stage 6";
         }
-        EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
+        // A mode-7 stage places its whole list at its start: a boss there has
+        // made its reservation by the first count.
+        EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1 - (writer::mode7_stage(s) ? kept[s] : 0))
+            << "stage " << s;
         EXPECT_EQ(m.accounted_after, kGeneralLast - kGeneralFirst + 1 - kept[s]) << "stage " << s << ":" << m.log;
     }
 }

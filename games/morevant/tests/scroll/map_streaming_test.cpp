@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "games/morevant/program/scroll/block_map.h"
 #include "games/morevant/program/scroll/camera.h"
@@ -80,12 +81,20 @@ TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
 
 TEST_F(StreamingTest, TheFirstScreenIsTheStagesTilesUnderTheView) {
     // Stage 0 is 22 blocks wide: its right limit 0x1500, a view past 0x1000
-    // as sound as the first.
-    for (uint16_t x : {0, 0x0123, 0x0F00, 0x1234, 0x1500}) {
-        start_at(0, x, 0x40);
-        EXPECT_EQ(layer1_window_fault(0, x, 0x40), "") << "x " << x;
-        EXPECT_EQ(w(kMapRightLimit), 0x1500);
-        EXPECT_EQ(w(kMapLowerLimit), 0x0100);
+    // as sound as the first; stage 2 is 29 wide, its right limit 0x1C00, the
+    // rotating-layer boss's camera wait (0x1800) and arena in reach.
+    struct Case {
+        uint32_t stage;
+        uint16_t right_limit;
+        std::vector<uint16_t> xs;
+    } const cases[] = {{0, 0x1500, {0, 0x0123, 0x0F00, 0x1234, 0x1500}}, {2, 0x1C00, {0x0F00, 0x1800, 0x1A10, 0x1C00}}};
+    for (const Case& c : cases) {
+        for (uint16_t x : c.xs) {
+            start_at(c.stage, x, 0x40);
+            EXPECT_EQ(layer1_window_fault(c.stage, x, 0x40), "") << "stage " << c.stage << " x " << x;
+            EXPECT_EQ(w(kMapRightLimit), c.right_limit) << "stage " << c.stage;
+            EXPECT_EQ(w(kMapLowerLimit), 0x0100);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // Our program image's stage-end tables read through the routines: every
 // stage's goal target (and stage 8's special one) lies on the playfield
-// above its ground; the stage-end windows' line tables end within the
+// above its ground (in the first section, stage 2's in its boss's arena); the stage-end windows' line tables end within the
 // table and their copies stay inside the palette buffer; the curtains of
 // stages 6-8 rise for less than 256 frames with their third window's edges
 // in order; every fade parameter selects rows (parameter 0 all of them);
@@ -44,8 +44,11 @@ TEST_F(OurStageEndDataTest, EveryGoalTargetLiesOnThePlayfieldAboveItsGround) {
         obj::set_w(obj::kY, 0x0040);
         xr_goal_token_init();
         const uint16_t x = obj::w(kTokenTargetX + 1), y = obj::w(kTokenTargetY + 1);
-        EXPECT_GT(x, 0x0100) << int{c.stage};
-        EXPECT_LT(x, writer::kSectionEnd) << int{c.stage};
+        // In the first section; stage 2's in the rotating-layer boss's
+        // arena, where the boss holds the view (x 0x1900 to the map's end).
+        const bool arena = c.stage == writer::kRotorStage;
+        EXPECT_GT(x, arena ? 0x1900 : 0x0100) << int{c.stage};
+        EXPECT_LT(x, arena ? writer::play_columns(c.stage) * 0x100 : writer::kSectionEnd) << int{c.stage};
         EXPECT_GT(y, 0x0040) << int{c.stage};
         EXPECT_LE(y, writer::section_start(c.stage, 0).y) << int{c.stage} << ": no lower than the player stands";
         EXPECT_LT(obj::w(kTokenStepX), 0x0800) << "a distance under 512 pixels, kept whole";

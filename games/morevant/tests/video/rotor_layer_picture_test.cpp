@@ -2,7 +2,8 @@
 // layer's cells: phase 0 the rotated plane's four strips; phase 1 no plane,
 // and on buffer 0 with the menu closed the label tiles reset to their fixed
 // words; phase 2 no plane, BG mode 1 again in the shadow and the palettes
-// converted late. The layer-order flag cleared draws the sprites of
+// converted late; the plane's size the scale word halved, in 256ths of the
+// capture. The layer-order flag cleared draws the sprites of
 // priorities 0 and 1 at entry 7. The marked tiles' switch puts the label
 // tiles' set of its variant over the non-zero words from $10D2 once per
 // change, and another mode resets them.
@@ -80,6 +81,36 @@ TEST(RotorLayerPicture, ThePhaseChoosesThePlaneTheLabelTilesOrModeOne) {
         }
         video.menu_open_flag = 0;
         rotor_layer_phase = 0;
+    });
+}
+
+// The rotated plane's size is the scale word halved, in 256ths of the
+// capture: unturned ($1F2B = 0xC0, a whole turn), the first strip (24 texels
+// wide, 176 high, its corners 88 from the centre) is drawn 24 x 176 at the
+// word 0x200, half that at 0x100, an eighth at 0x40, and at the zoom's limit
+// 0x1D0 (232 / 256) 21 x 158, each corner scaled on its own (-88 to -79, 88
+// to 79); so the plane grows as the boss's zoom raises the word and shrinks
+// as its spin away lowers it.
+TEST(RotorLayerPicture, TheRotatedPlaneGrowsWithTheScaleWord) {
+    morevant_test::with_video([] {
+        struct Case {
+            uint16_t scale;
+            int width, height;
+        } const cases[] = {{0x200, 24, 176}, {0x100, 12, 88}, {0x40, 3, 22}, {0x1D0, 21, 158}};
+        for (const Case& c : cases) {
+            scene2_in_mode7();
+            wr16(direct_cell(0x42), c.scale);
+            *wram7e(0x1F2B) = 0xC0;
+            video.buffer_index = 1;
+            rotor_layer_phase = 0;
+            morevant_test::video_frame();
+            const PsxPolyFT4& q = pools.strips[0][0];
+            EXPECT_EQ(q.x1 - q.x0, c.width) << "scale " << c.scale;
+            EXPECT_EQ(q.y2 - q.y0, c.height) << "scale " << c.scale;
+            EXPECT_EQ(q.y0, q.y1) << "unturned";
+        }
+        wr16(direct_cell(0x42), 0x100);
+        *wram7e(0x1F2B) = 0;
     });
 }
 

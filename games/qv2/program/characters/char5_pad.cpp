@@ -5,9 +5,12 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char5/char5_moves.h"
+#include "games/galvo/engine/characters/char5/char5_spin.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -41,10 +44,21 @@ constexpr uint16_t kRawDown = 0x4000, kRawUp = 0x1000;
 constexpr uint8_t kWindowOpen = 5;
 constexpr uint8_t kChargeAnim = 41, kRapidAnim = 44;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
-constexpr int32_t kRapidSound = 72, kFlightSound = 115;
+constexpr int32_t kRapidSound = 72;
 constexpr uint8_t kPostUpStart = 255;
 constexpr int32_t kThrowVoice = 72;
 constexpr uint16_t kRawRight = 0x8000;
+// The air throw needs the fighter above this height.
+constexpr int16_t kAirThrowHeight = 87;
+// The rebound of a diving kick that hit: back into the jump state, 4 pixels
+// a frame across with 5 of drag, 6 up with gravity 72.
+constexpr int16_t kReboundVx = 1024, kReboundVy = 1536, kReboundAx = 5, kReboundAy = 72;
+constexpr uint8_t kJumpAction = 2;
+// The dive holds the frame whose attribute is this mark.
+constexpr int16_t kDiveHoldMark = 1;
+// The stretch moves' sound that only the special stage or a throw under way
+// lets through.
+constexpr int32_t kHeldBackSound = 79;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
@@ -137,13 +151,18 @@ void throw_run(FighterRecord& f, Char5Work& w) {
     galvo::char5_throw_steps(f, 1);
 }
 
-void move_by_speed(FighterRecord& f) {
-    f.x += int32_t(f.vx) * 256;
-    f.y += int32_t(f.vy) * 256;
-    f.vy = int16_t(f.vy - f.ay);
+// The stretch moves' sound step: the frame's attribute byte (its low 7
+// bits) as a sound while the frame is not the last, sound 79 only on the
+// special stage or while a throw is under way.
+void stretch_sound_step(const FighterRecord& f) {
+    if (f.frame_flags() < 0) return;
+    const int32_t code = f.frame_flags() & 0x7F;
+    if (code == 0) return;
+    if (code == kHeldBackSound && !galvo::run_state.special_stage && f.thrower == 0) return;
+    galvo::sound_play(0, code, f.side);
 }
 
-void attack_run(FighterRecord& f, const uint8_t (&sets)[2]) {
+void attack_run(FighterRecord& f, const Char5Work& w, const uint8_t (&sets)[2]) {
     if (f.step == 0) {
         galvo::attack_swing_sound(f.strength);
         f.step = 1;
@@ -152,10 +171,37 @@ void attack_run(FighterRecord& f, const uint8_t (&sets)[2]) {
     }
     if (f.frame_flags() < 0) {
         if (f.attack_kind == 1) return galvo::player_to_crouch();
-        if (f.attack_kind == 2) return galvo::player_to_landing();
         return galvo::player_to_stand();
     }
-    galvo::player_anim_step();
+    if (!w.reach.active) return galvo::player_anim_step();
+    // A stretch move: its sounds, and a new press of its button on a frame
+    // with an event code stretches it again (near or far of its length).
+    stretch_sound_step(f);
+    galvo::pad_repeat_attack_step(f, {true, w.reach.step, w.reach.length, w.reach.phase0, w.reach.phase1, f.strength});
+}
+
+// The diving kick after it struck: while no hit stop was left over it flies
+// on (the landing state on the ground), holding its frame of mark 1; once
+// one was, it rebounds into the jump state, across in the direction it
+// moved (or faced), its animation to change at the next frame.
+void dive_run(FighterRecord& f, Char5Work& w) {
+    if (w.hitstop_remainder == 0) {
+        galvo::obj_move_accel_current();
+        if (f.vy < 0 && galvo::player_land_check()) return galvo::player_to_landing();
+        if (f.frame_flags() != kDiveHoldMark) galvo::player_anim_step();
+        return;
+    }
+    const bool right = f.vx != 0 ? f.vx > 0 : f.facing == 1;
+    f.action() = kJumpAction;
+    f.step = 1;
+    f.substep() = 0;
+    f.attacking = 0;
+    f.vx = int16_t(right ? kReboundVx : -kReboundVx);
+    f.ax = int16_t(right ? kReboundAx : -kReboundAx);
+    f.vy = kReboundVy;
+    f.ay = kReboundAy;
+    f.frame_timer() = 1;
+    w.hitstop_remainder = 0;
 }
 
 void rapid_run(FighterRecord& f, Char5Work& w) {
@@ -174,32 +220,6 @@ void rapid_run(FighterRecord& f, Char5Work& w) {
     } else if (w.refresh == 0 || --w.refresh == 0) {
         galvo::player_anim_set(kRapidAnim, 3);
         return galvo::player_to_stand();
-    }
-    galvo::player_anim_step();
-}
-
-// The charge special's flight: forward and up under gravity until it lands.
-void charge_run(FighterRecord& f, Char5Work& w) {
-    switch (f.step) {
-    case 0:
-        ++f.step;
-        f.vx = int16_t(f.facing == 1 ? 896 : -896);
-        f.vy = 1024;
-        f.ay = 96;
-        f.airborne = 1;
-        galvo::cpu_level_points_add();
-        galvo::sound_play(0, kFlightSound, f.side);
-        break;
-    default:
-        move_by_speed(f);
-        if (f.vy < 0 && f.y_px() <= galvo::kGroundLine) {
-            f.set_y_px(galvo::kGroundLine);
-            f.vx = f.vy = f.ay = 0;
-            f.airborne = 0;
-            w.special_phase = 0;
-            return galvo::player_to_landing();
-        }
-        break;
     }
     galvo::player_anim_step();
 }
@@ -284,6 +304,7 @@ void hum5_charge_special(uint8_t s) {
     w.special_phase = 0;
     w.move_start = 1;
     w.special_strength = s;
+    w.spin_strength = s;
     f.strength = s;
     w.charge.state = 0;
     galvo::player_anim_set(kChargeAnim, 0);
@@ -330,7 +351,7 @@ int8_t hum5_attack_jump() {
         return 0;
     }
     attack_start(f, w, 2);
-    if (f.strength != 0 && f.y_px() >= 56 && f.buttons > 8191) {
+    if (f.attack_button == 0 && f.strength != 0 && f.y_px() > kAirThrowHeight && f.buttons > 8191) {
         static const int16_t kBoxes[2][4] = {{-30, 56, 53, 46}, {-30, 56, 37, 36}};
         for (int k = 0; k < 4; ++k) f.throw_box[k] = kBoxes[f.strength - 1][k];
         if (galvo::throw_try_air(1)) {
@@ -346,18 +367,45 @@ int8_t hum5_attack_jump() {
             return -1;
         }
     }
+    // The jumping attacks by button and strength, the diagonal jump's when
+    // the fighter moves across; the medium kick with down held dives.
+    const bool diagonal = f.vx != 0;
+    bool dive = false;
+    switch (f.attack_button * 3 + f.strength) {
+    case 0: f.attack_variant = diagonal ? 3 : 0; break;
+    case 1:
+    case 2: f.attack_variant = uint8_t(f.strength + (diagonal ? 3 : 0)); break;
+    case 3: f.attack_variant = diagonal ? 5 : 0; break;
+    case 4:
+        dive = (f.buttons & kRawDown) != 0;
+        f.attack_variant = dive ? (diagonal ? 8 : 1) : (diagonal ? 6 : 3);
+        break;
+    default: f.attack_variant = diagonal ? 7 : 4; break;
+    }
     galvo::attack_swing_sound(f.strength);
-    f.attack_variant = uint8_t(2 * f.strength + (f.vx != 0 ? 1 : 0));
     galvo::player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
-    return 1;
+    if (!dive) return 1;
+    // The diving kick runs as the module's move; no hit stop of an earlier
+    // blow is left over for it.
+    w.hitstop_remainder = 0;
+    f.action() = 5;
+    f.step = 0;
+    f.substep() = 0;
+    return -1;
 }
 
 void hum5_special() {
     FighterRecord& f = fighter();
     Char5Work& w = qv2::char5_work(f);
     w.move_start = 0;
+    // A blow's hit stop freezes the special as it does the attacks.
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
     if (w.special_phase == 1) return rapid_run(f, w);
-    charge_run(f, w);
+    // The charge special is the engine's spinning kick from the ground.
+    galvo::char5_spin_run(f, w, false);
 }
 
 void hum5_main() {
@@ -370,11 +418,9 @@ void hum5_main() {
     }
     if (w.window != 0) --w.window;
     switch (f.attack_kind) {
-    case 0: return attack_run(f, kStandSets);
-    case 1: return attack_run(f, kCrouchSets);
-    case 2:
-        if (f.frame_flags() < 0 || galvo::player_land_check()) return galvo::player_to_landing();
-        return galvo::player_anim_step();
+    case 0: return attack_run(f, w, kStandSets);
+    case 1: return attack_run(f, w, kCrouchSets);
+    case 2: return dive_run(f, w);
     default: return throw_run(f, w);
     }
 }

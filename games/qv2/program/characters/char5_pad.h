@@ -41,6 +41,14 @@ struct Char5Work {
     uint8_t special_strength;
     uint8_t move_start;
     uint8_t air_throw;  // the throw under way was caught in the air
+    // The charge special's spin (the engine's spinning kick's fields).
+    uint8_t spin_strength;
+    uint16_t spin_period;  // 8.8 frames a spin frame
+    uint16_t spin_period_max;
+    uint16_t spin_period_step;
+    uint8_t spin_frame_timer;
+    uint8_t spin_frame;  // 0 to 7
+    int16_t spin_hold;   // frames left at full speed
 };
 #pragma pack(pop)
 static_assert(sizeof(Char5Work) <= sizeof(galvo::FighterRound::char_work));

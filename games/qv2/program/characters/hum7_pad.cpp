@@ -1,6 +1,5 @@
 #include "games/qv2/program/characters/hum7_pad.h"
 
-#include <cstdlib>
 #include <initializer_list>
 
 #include "games/galvo/engine/anim/animation.h"
@@ -20,6 +19,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/char7_air_grab.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/characters/pad_inputs.h"
@@ -31,22 +31,20 @@ using galvo::FighterRecord;
 const int16_t kHum7StandDistances[6] = {51, 48, 60, 51, 56, 66};
 const int16_t kHum7CrouchDistances[6] = {47, 47, 41, 50, 60, 51};
 const int16_t kHum7Thresholds[3] = {0, 2, 4};
+const HoldNumbers kChar7Hold = {37, 12, 9, 10, 2, 32, 86, 41};
 
 namespace {
 
 constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kHoldSides = 0xA000, kCloseBits = 0xB000;
-constexpr HoldNumbers kHold = {37, 12, 9, 10, 2, 32, 86, 41};
-constexpr uint8_t kHoldFrames = 180, kHoldSet = 40;
+constexpr uint8_t kHoldSet = 40;
 constexpr uint32_t kSpecialOnePicks = 0x5555;
-constexpr int16_t kTopOfJump = 256;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kSpecialSet = 38;
 constexpr uint8_t kProjectileTypes[2] = {1, 2};
 constexpr int32_t kSpecialVoice = 133, kReleaseSounds[2] = {140, 141}, kSecondVoices[2] = {110, 111};
 constexpr uint8_t kSpecialWait = 40, kSecondVoiceAfter = 10;
-// The throw boxes by index (medium 0, heavy 4), and the dive's speeds.
+// The throw boxes by index (medium 0, heavy 4).
 constexpr int16_t kThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
-constexpr int16_t kDiveVx = 768, kDiveVy = -1024, kDiveGravity = 64;
 
 // Our motions (the first edition's tables are character data not in the
 // tree): special 0 down, down-toward, toward; special 1 toward, down,
@@ -181,13 +179,13 @@ void end_move(FighterRecord&, Hum7Work& w, bool crouch) {
 // on every frame with an event code; every end goes to stand.
 void hold_throw(FighterRecord& f, Hum7Work& w) {
     if (f.substep() == 0) {
-        hold_start(kHold);
-        w.hold_counter = kHoldFrames;
+        hold_start(kChar7Hold);
+        w.hold_counter = kChar7HoldFrames;
         galvo::player_anim_set(kHoldSet, f.attack_variant);
         f.substep() = 1;
         return;
     }
-    const int left = hold_frame(f, w.hold_counter, kHold);
+    const int left = hold_frame(f, w.hold_counter, kChar7Hold);
     if (left < 0) return end_move(f, w, false);
     w.hold_counter = uint8_t(left);
 }
@@ -203,20 +201,6 @@ void ground_attack(FighterRecord& f, Hum7Work& w, const uint8_t (&sets)[2], bool
     galvo::player_anim_step();
 }
 
-// The dive's flight (the module's move): along its speeds under gravity
-// until it lands.
-void air_attack(FighterRecord& f) {
-    f.x += int32_t(f.vx) * 256;
-    f.y += int32_t(f.vy) * 256;
-    f.vy = int16_t(f.vy - kDiveGravity);
-    if (galvo::player_land_check()) {
-        f.airborne = 0;
-        galvo::fighter_sound_47();
-        return galvo::player_to_landing();
-    }
-    galvo::player_anim_step();
-}
-
 }  // namespace
 
 Hum7Work& hum7_work(FighterRecord& f) { return *reinterpret_cast<Hum7Work*>(f.char_work); }
@@ -228,19 +212,13 @@ int8_t hum7_attack_jump() {
     FighterRecord& f = fighter();
     Hum7Work& w = hum7_work(f);
     if (!attack_begin(f, w, 2)) return 0;
-    if (f.strength != 2 || std::abs(f.vy) <= kTopOfJump) {
+    if (f.strength != 2 || char7_air_grab_at_top(f)) {
         plain_jump_attack(f);
         return 1;
     }
-    // The dive: a heavy attack away from the top of the jump.
-    f.attack_variant = uint8_t(2 * f.strength + 1);
-    galvo::player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
-    w.dive_dir = f.attack_button == 1 ? (f.facing == 1 ? 1 : 2) : (f.facing == 1 ? 0 : 3);
-    f.vx = int16_t(f.facing == 1 ? kDiveVx : -kDiveVx);
-    f.vy = kDiveVy;
-    f.action() = 5;  // the dive runs as the module's move
-    f.step = 0;
-    f.substep() = 0;
+    // The dive (the air grab): a heavy attack away from the top of the jump,
+    // run as the module's move.
+    char7_air_grab_start(f, uint8_t(2 * f.strength + 1), w.dive_dir);
     return 0;
 }
 
@@ -321,7 +299,7 @@ void hum7_main() {
     switch (f.attack_kind) {
     case 0: return ground_attack(f, w, kStandSets, false);
     case 1: return ground_attack(f, w, kCrouchSets, true);
-    case 2: return air_attack(f);
+    case 2: return char7_air_grab_flight(f, w.dive_dir);
     default:
         if (f.attack_variant == 0) return hold_throw(f, w);
         // The heavy punch's throw: the engine's (toward the held side, thrown

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/qv2/program/characters/pad_inputs.h"
 
 namespace qv2 {
 
@@ -36,6 +37,12 @@ extern const int16_t kHum7StandDistances[6];
 extern const int16_t kHum7CrouchDistances[6];
 extern const int16_t kHum7Thresholds[3];
 constexpr uint16_t kHum7RecoveryFrames = 40;
+// Character 7's hold, both modules': the struggle set-up (37; 12 and 9), a
+// drain of 10 with 2 hits, 32 pixels ahead at height 86 with sound 41 on
+// every frame with an event code, a drain that lands ending it; 180 frames
+// at most.
+extern const HoldNumbers kChar7Hold;
+constexpr uint8_t kChar7HoldFrames = 180;
 
 void hum7_init();
 uint8_t hum7_attack_stand();   // word 1

@@ -160,6 +160,47 @@ TEST_F(CpuEditionModules, CharacterSevensStandingVariantsAndHold) {
     });
 }
 
+// Character 7's hold drains the held opponent on every frame with an event
+// code, the 133 the engine's form passes over included, and lets go after
+// 180 frames at most, ending by the frame.
+TEST_F(CpuEditionModules, CharacterSevensHoldDrainsOnEveryEventFrame) {
+    // The drains' sparks and the knock-out flag, put back after the test.
+    kept_.keep(effect_pool);
+    kept_.keep(effect_free);
+    kept_.keep(ko_flash);
+    const struct {
+        int16_t attribute;
+        bool drains;
+    } rows[] = {{0, false}, {1, true}, {133, true}, {0x40, true}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.attribute);
+            FighterRecord& f = asked(7, 3, 0, 1, 10);
+            FighterRecord& o = *f.opponent;
+            f.attack_variant = 0;
+            f.thrower = 1;
+            o.thrower = -1;
+            o.vitality = o.vitality_seen = 1000;
+            run_main(f);  // seized
+            ASSERT_EQ(f.action(), 5);
+            f.frame_flags() = row.attribute;
+            f.frame_timer() = 2;
+            run_main(f);
+            EXPECT_EQ(o.vitality < 1000, row.drains);
+        }
+        FighterRecord& f = asked(7, 3, 0, 1, 10);
+        f.attack_variant = 0;
+        f.thrower = 1;
+        f.opponent->thrower = -1;
+        f.opponent->vitality = f.opponent->vitality_seen = 10000;
+        int n = 0;
+        for (; f.action() == 5 && n < 400; ++n) run_main(f);
+        EXPECT_LE(n, 181);
+        EXPECT_GT(n, 170);
+        EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+    });
+}
+
 TEST_F(CpuEditionModules, CharacterNinesAttacksTakeTheStrengthAsTheirVariant) {
     run_on_disc([&] {
         for (uint8_t button : {0, 1}) {

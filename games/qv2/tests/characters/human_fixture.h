@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -87,6 +89,27 @@ inline void caught_in(FighterRecord& f, uint8_t kind, uint8_t variant) {
     f.substep() = 0;
     f.thrower = 1;
     f.opponent->thrower = -1;
+}
+
+// Side 0, at an event frame of a light attack, gets `press` newly pressed
+// with `held` (down for a crouching attack) and runs its main routine once:
+// when `repeats` the attack is counted again, the opponent may be hit again
+// and the attack starts over in `variant`; else neither.
+inline void expect_repeat_on_press(FighterRecord& f, uint16_t held, uint16_t press, bool repeats, uint8_t variant) {
+    const uint32_t attacks = round_work.attack_counter;
+    f.opponent->last_hit_id = 9;
+    f.buttons_prev = held;
+    f.buttons = uint16_t(held | press);
+    f.buttons_new = press;
+    hot_state().current_fighter = &f;
+    players_pad_relative();
+    table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack)();
+    EXPECT_EQ(round_work.attack_counter != attacks, repeats);
+    EXPECT_EQ(f.opponent->last_hit_id == 0, repeats) << "the opponent may be hit again";
+    if (repeats) {
+        EXPECT_EQ(f.attack_variant, variant);
+        EXPECT_EQ(f.frame_flags() & 0xFF, 0) << "the attack started over";
+    }
 }
 
 // Runs side 0's main routine (word 7) until the move ends or `most` frames

@@ -827,21 +827,8 @@ TEST_F(HumanModules, CharacterThreesLightAttacksChainOnTheirOwnButton) {
             }
             ASSERT_EQ(f.action(), 5);
             ASSERT_NE(f.frame_flags() & 0xFF, 0) << "an event frame";
-            const uint32_t attacks = round_work.attack_counter;
-            f.opponent->last_hit_id = 9;
             // The press, down held through a crouching attack.
-            f.buttons_prev = f.buttons = row.kind == 1 ? kRawDown : 0;
-            f.buttons = uint16_t(f.buttons | row.press);
-            f.buttons_new = row.press;
-            hot_state().current_fighter = &f;
-            players_pad_relative();
-            main();
-            EXPECT_EQ(round_work.attack_counter != attacks, row.chains);
-            EXPECT_EQ(f.opponent->last_hit_id == 0, row.chains) << "the opponent may be hit again";
-            if (row.chains) {
-                EXPECT_EQ(f.attack_variant, row.variant);
-                EXPECT_EQ(f.frame_flags() & 0xFF, 0) << "the attack started over";
-            }
+            expect_repeat_on_press(f, row.kind == 1 ? kRawDown : 0, row.press, row.chains, row.variant);
         }
     });
 }

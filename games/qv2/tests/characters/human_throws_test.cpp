@@ -487,9 +487,9 @@ TEST_F(HumanThrows, CharacterThreesThrowHoldChargesSpecialA) {
 // close medium and heavy punches (a direction held within 35 pixels) catch
 // and face right with the raw pad's right held, else left; the grip throws at
 // its event (reaction 6 toward the facing), waits and stands. A medium or
-// heavy jumping punch high enough with a direction held catches in the air
-// and throws there at the grip's event (reaction 4) or, landing first, at the
-// landing (reaction 6).
+// heavy jumping punch above 87 pixels with a direction held catches in the
+// air and throws there at the grip's event (reaction 4) or, landing first,
+// at the landing (reaction 6).
 TEST_F(HumanThrows, CharacterFivesThrowsThrowAtTheirGripsEvent) {
     const auto ready = [](FighterRecord& f) {
         FighterRecord& o = *f.opponent;
@@ -525,7 +525,7 @@ TEST_F(HumanThrows, CharacterFivesThrowsThrowAtTheirGripsEvent) {
         const struct {
             int16_t y, vy;
             uint8_t reaction;
-        } air[] = {{120, 512, 4}, {60, -2560, 6}};
+        } air[] = {{120, 512, 4}, {90, -6400, 6}};
         for (const auto& row : air) {
             SCOPED_TRACE(testing::Message() << "y " << row.y << " vy " << row.vy);
             FighterRecord& f = fighter_start(5);

@@ -1,5 +1,7 @@
 #include "games/galvo/engine/characters/char5/char5_moves.h"
 
+#include "games/galvo/engine/characters/char5/char5_spin.h"
+
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
@@ -18,108 +20,9 @@ namespace galvo {
 
 namespace {
 
-constexpr int16_t kSpinSpeed = 896, kTakeOffVy = 1024, kTakeOffAy = 96, kDescentVy = -1024, kDescentAy = -96;
-constexpr int8_t kHoverFrames = 12;
-constexpr int32_t kSpinVoice = 115, kSpinSound = 37, kLandSound = 47;
 constexpr int32_t kShotVoice = 72, kShotArranged = 139, kThrowVoice = 72;
 constexpr int8_t kShotRecovery = 40, kThrowWait = 10;
 constexpr uint8_t kProjectileType = 6;
-
-// The next spin frame: its time by the period, its image, its sound when
-// marked last, one motion step.
-template <class Work>
-void next_spin_frame(FighterRecord& f, Work& w, bool air) {
-    w.spin_frame_timer = uint8_t(w.spin_period / 256);
-    const uint8_t s = uint8_t(w.spin_strength % 3);
-    player_anim_set(air ? kChar5AirSpinSets[s] : kChar5GroundSpinSets[s], uint8_t(w.spin_frame & 7));
-    if (frame_last(f)) sound_play(0, kSpinSound, f.side);
-    obj_move_accel_current();
-}
-
-template <class Work>
-void spin_body(FighterRecord& f, Work& w, bool air) {
-    const uint8_t s = uint8_t(w.spin_strength % 3);
-    switch (f.step) {
-    case 0:
-        f.step = 1;
-        player_anim_set(kChar5SpinStartSet, air ? 1 : 0);
-        [[fallthrough]];
-    case 1:
-        if (frame_last(f)) {
-            f.step = 2;
-            w.spin_frame = 0;
-            w.spin_period = w.spin_period_max = char5_spin_first_period[s];
-            w.spin_period_step = decltype(w.spin_period_step)(char5_spin_period_step[s]);
-            w.spin_hold = char5_spin_hold[s];
-            f.vx = int16_t(toward_facing(f, kSpinSpeed));
-            f.ax = 0;
-            f.vy = air ? -1 : kTakeOffVy;
-            f.ay = air ? 0 : kTakeOffAy;
-            cpu_level_points_add();
-            f.airborne = 1;
-            sound_play(0, kSpinVoice, f.side);
-        }
-        player_anim_step();
-        return;
-    case 2:
-        f.step = 3;
-        next_spin_frame(f, w, air);
-        return;
-    case 3:
-        if (f.vy < 0) f.vy = f.ay = 0;  // the hover
-        if (--w.spin_frame_timer != 0) {
-            obj_move_accel_current();
-            return;
-        }
-        w.spin_period = uint16_t(w.spin_period - w.spin_period_step);
-        w.spin_frame = uint8_t((w.spin_frame + 1) & 7);
-        if (w.spin_period < 256) {
-            w.spin_period = 256;
-            f.step = 4;
-        }
-        next_spin_frame(f, w, air);
-        return;
-    case 4:
-        if (w.spin_hold-- == 1) {
-            f.step = 5;
-            f.set_count(kHoverFrames);
-            obj_move_accel_current();
-            return;
-        }
-        w.spin_frame = uint8_t((w.spin_frame + 1) & 7);
-        next_spin_frame(f, w, air);
-        return;
-    case 5:
-        f.set_count(int8_t(f.count() - 1));
-        if (f.count() < 0) {
-            if (player_land_check()) {
-                f.step = 6;
-                player_anim_set(kChar5SpinLandSet, air ? 1 : 0);
-                player_anim_step();
-                return;
-            }
-            f.vy = kDescentVy;
-            f.ay = kDescentAy;
-        }
-        if (--w.spin_frame_timer != 0) {
-            obj_move_accel_current();
-            return;
-        }
-        w.spin_period = uint16_t(w.spin_period + w.spin_period_step);
-        if (w.spin_period > w.spin_period_max) w.spin_period = w.spin_period_max;
-        w.spin_frame = uint8_t((w.spin_frame + 1) & 7);
-        next_spin_frame(f, w, air);
-        return;
-    default:
-        if (frame_last(f)) {
-            sound_play(0, kLandSound, f.side);
-            f.airborne = 0;
-            return move_end_stand(f);
-        }
-        player_anim_step();
-        return;
-    }
-}
 
 template <class Work>
 void projectile_body(FighterRecord& f, Work& w) {
@@ -206,9 +109,9 @@ bool char5_hit_stop(FighterRecord& f) {
 void char5_spin_body(FighterRecord& f) {
     if (f.pad_driven) {
         Char5Work& w = char5_work(f);
-        return spin_body(f, w, w.air_spin != 0);
+        return char5_spin_run(f, w, w.air_spin != 0);
     }
-    spin_body(f, char5_cpu_work(f), false);
+    char5_spin_run(f, char5_cpu_work(f), false);
 }
 
 void char5_projectile_body(FighterRecord& f) {

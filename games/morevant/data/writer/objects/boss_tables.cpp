@@ -1,6 +1,10 @@
 #include "games/morevant/data/writer/objects/boss_tables.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "games/morevant/data/writer/rom_writes.h"
+#include "games/morevant/data/writer/rule_tables.h"
 
 namespace morevant::writer {
 
@@ -81,15 +85,35 @@ void put_trihead(std::vector<uint8_t>& image) {
 }
 
 // The segmented boss: a hover of 27 steps up to 8 pixels either way, the
-// turns at an arc's end as mirrors, the strike and pull-back directions as
-// they are aimed.
+// turns at an arc's end as mirrors (arc A's leftward swing, directions
+// 10-22, into arc B's rightward one, 26-6, and back: the second table takes
+// directions 26-31 at 7-12, so it ends at $CA1C), the body's and the
+// crawler's probe points (a point below their middle, at $CA1D and $CA21,
+// the lists their +0x13 names), the strike directions as they are aimed,
+// made even (the pull-back table, read by half the direction, holds the
+// reverse of the even ones, so the arm comes back along its way out); and the body's random lists, each level's directory entries
+// 0x4A (flight times of 63-189 frames), 0x4C (the arc, and whether to drop
+// crawlers: 0 or 1), 0x56 (one to three bobs) and 0x2A (0: hover) naming
+// lists of its own.
 void put_segmented(std::vector<uint8_t>& image) {
     const int16_t hover[27] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6, -7, -8, -4, 0};
     for (uint32_t p = 0; p < 27; ++p) claim16(image, 0xC9C3 + 2 * p, static_cast<uint16_t>(hover[p]));
     for (uint32_t d = 0; d < 0x17; ++d) claim8(image, 0xC9F9 + d, mirrored(d));
-    for (uint32_t d = 0; d < 0x15; ++d) claim8(image, 0xCA10 + d, mirrored(d + 8));
-    for (uint32_t a = 0; a < 0x1B; ++a) claim8(image, 0xCA25 + a, a & 31);
+    for (uint32_t i = 0; i < kArcBTurns; ++i) claim8(image, 0xCA10 + i, mirrored(i < 7 ? i : i + 0x13));
+    for (uint32_t probe : {kBodyProbe, kCrawlerProbe}) {
+        claim16(image, probe, 0);
+        claim16(image, probe + 2, probe == kBodyProbe ? kBodyProbeDrop : kCrawlerProbeDrop);
+    }
+    for (uint32_t a = 0; a < 0x1B; ++a) claim8(image, 0xCA25 + a, a & 0x1E);
     for (uint32_t d = 0; d < 16; ++d) claim8(image, 0xCA40 + d, (2 * d + 16) & 31);
+    for (uint32_t level = 0; level < 4; ++level)
+        for (uint32_t k = 0; k < kSegmentedLists; ++k) {
+            const SegmentedList& list = kSegmentedBossLists[k];
+            const uint32_t o = kSegmentedListsAt + 4 * (kSegmentedLists * level + k);
+            claim8(image, kPickListsStart + o, 3);
+            for (uint32_t v = 0; v < 3; ++v) claim8(image, kPickListsStart + o + 1 + v, list.values[v]);
+            rom_put16(image, 0, kLevelDirectories + 0xC0 * level + list.entry, o);
+        }
 }
 
 // The burrowing creature: body moves of 8-20 frames, two pixels a frame out
@@ -122,6 +146,24 @@ void put_rotor_shots(std::vector<uint8_t>& image) {
     for (uint32_t h = 0; h < 5; ++h) claim16(image, 0xD12D + 2 * h, 0x40 + 0x20 * h);
     for (uint32_t p = 0; p < 24; ++p) claim8(image, 0xD137 + p, 0x30);
     for (uint32_t p = 0; p < 16; ++p) claim8(image, 0xD14F + p, p & 1);
+}
+
+// The rotating boss's satellite rings: step groups of 32 directions (the
+// directions the satellites take from the layer's angle), the ring pieces'
+// and the core's kRotorRingRadius pixels from the layer's centre, the outer
+// piece's kRotorOuterRadius, as the groups of the satellites' selectors.
+void put_rotor_rings(std::vector<uint8_t>& image) {
+    constexpr double kTurn = 6.283185307179586;
+    const uint32_t bases[2] = {kRotorRingSteps, kRotorOuterSteps}, radii[2] = {kRotorRingRadius, kRotorOuterRadius};
+    const uint32_t selectors[2] = {kRotorRingSelector, kRotorOuterSelector};
+    for (uint32_t r = 0; r < 2; ++r) {
+        for (uint32_t d = 0; d < 32; ++d) {
+            const double a = kTurn * d / 32;
+            rom_put_step(image, bases[r] + d, static_cast<int32_t>(std::lround(256.0 * radii[r] * std::cos(a))),
+                         static_cast<int32_t>(std::lround(256.0 * radii[r] * std::sin(a))));
+        }
+        rom_put16(image, 0, 0xA648 + selectors[r], bases[r]);
+    }
 }
 
 // The segmented creature: the aim's 32 directions as they stand and
@@ -203,6 +245,7 @@ void put_boss_tables(std::vector<uint8_t>& image) {
     put_segmented(image);
     put_burrower(image);
     put_rotor_shots(image);
+    put_rotor_rings(image);
     put_chain_creature(image);
     put_guardian(image);
     put_four_part(image);

@@ -26,24 +26,16 @@ void claim16(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
     claim8(image, address + 1, (value >> 8) & 0xFF);
 }
 
-// A step of our own in the step tables of bank 02 (x, y in 1/256 pixels).
-void put_step(std::vector<uint8_t>& image, uint32_t entry, int32_t x, int32_t y) {
-    const uint32_t x_tables[3] = {0xE000, 0xE375, 0xE6EA}, y_tables[3] = {0xEA5F, 0xEDD4, 0xF149};
-    for (uint32_t i = 0; i < 3; ++i) {
-        rom_put8(image, 2, x_tables[i] + entry, static_cast<uint32_t>(x) >> (8 * i));
-        rom_put8(image, 2, y_tables[i] + entry, static_cast<uint32_t>(y) >> (8 * i));
-    }
-}
-
 // The spread's six directions by the shot's +0x07 (1 and 4 make no shot):
-// entries 865-870 past the motion tables' groups, step group 0x20.
-constexpr uint32_t kSpreadSteps = 865;
+// entries 869-874 past the motion tables' groups and the rotating boss's
+// rings (boss_tables.h), step group 0x20.
+constexpr uint32_t kSpreadSteps = 869;
 
 void put_straight_shots(std::vector<uint8_t>& image) {
     rom_put24(image, 0, 0xA561 + 0x4B, 0x000400);  // the plain shot: 4 pixels a frame
     rom_put24(image, 0, 0xA561 + 0x99, 0x000380);  // the trailing shot: 3.5
     const int32_t spread[6][2] = {{0x400, -0x180}, {0x400, 0}, {0x400, 0x180}, {-0x400, -0x180}, {-0x400, 0}, {-0x400, 0x180}};
-    for (uint32_t d = 0; d < 6; ++d) put_step(image, kSpreadSteps + d, spread[d][0], spread[d][1]);
+    for (uint32_t d = 0; d < 6; ++d) rom_put_step(image, kSpreadSteps + d, spread[d][0], spread[d][1]);
     rom_put16(image, 0, 0xA648 + 0x20, kSpreadSteps);
     for (uint32_t s = 0; s < 6; ++s) {
         claim8(image, 0xBB22 + s, 0);           // the spread's script entry
@@ -75,7 +67,7 @@ void put_offset(std::vector<uint8_t>& image, uint32_t index, int32_t dx, int32_t
 
 // The orbits' circle: eight phases 45 degrees apart, 12 pixels out, as the
 // step group of selectors 0x38 and 0x0C.
-constexpr uint32_t kOrbitSteps = 871;
+constexpr uint32_t kOrbitSteps = 875;
 
 constexpr uint32_t kChainMotion = 0x41;
 
@@ -119,7 +111,7 @@ void put_other_shots(std::vector<uint8_t>& image) {
     for (uint32_t i = 0; i < 8; ++i) claim16(image, 0xBC69 + 2 * i, 0);
     for (uint32_t p = 0; p < 8; ++p) {
         const int32_t c[8][2] = {{12, 0}, {8, 8}, {0, 12}, {-8, 8}, {-12, 0}, {-8, -8}, {0, -12}, {8, -8}};
-        put_step(image, kOrbitSteps + p, c[p][0] * 256, c[p][1] * 256);
+        rom_put_step(image, kOrbitSteps + p, c[p][0] * 256, c[p][1] * 256);
     }
     rom_put16(image, 0, 0xA648 + 0x38, kOrbitSteps);
     rom_put16(image, 0, 0xA648 + 0x0C, kOrbitSteps);

@@ -17,7 +17,12 @@
 namespace morevant::writer {
 
 constexpr uint32_t kGoalTargetTable = 0xCE81;
-constexpr uint16_t goal_target_x(uint32_t entry) { return static_cast<uint16_t>(0x0200 + 0x10 * entry); }
+// Stage 2's token lands in the rotating-layer boss's arena, ahead of the
+// player's wait there (x 0x1A90), where the view is held from 0x1900 on.
+constexpr uint16_t kRotorArenaTokenX = 0x1B00;
+constexpr uint16_t goal_target_x(uint32_t entry) {
+    return entry == 2 ? kRotorArenaTokenX : static_cast<uint16_t>(0x0200 + 0x10 * entry);
+}
 constexpr uint16_t kGoalTargetY = 0x00B0;
 
 constexpr uint32_t kWindowLineTables[2] = {0xF000, 0xF010};

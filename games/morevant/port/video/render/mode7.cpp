@@ -31,7 +31,7 @@ struct StripColumns {
 constexpr std::array<StripColumns, kRotatedStrips> kStripColumns = {{{40, 63}, {64, 127}, {129, 191}, {192, 215}}};
 
 void rotated_plane(FrameBuffer& b, int half) {
-    const int32_t f = mode7_zoom();
+    const int32_t f = rotor_plane_size();
     const PsxSVector angles{0, 0, static_cast<int16_t>(wram7e_byte(0x1F2B) * 16 + 1024), 0};
     PsxMatrix m{};
     psx_rotation_matrix(&angles, &m);
@@ -86,6 +86,8 @@ int32_t mode7_zoom() {
     const int32_t d = direct_word(0x42) >> 1;
     return d == 0 ? 0 : 65536 / d;
 }
+
+int32_t rotor_plane_size() { return direct_word(0x42) >> 1; }
 
 void draw_mode7(FrameBuffer& b) {
     const int half = video.buffer_index & 1;

@@ -19,7 +19,12 @@ void set_grid_colour(uint8_t red, uint8_t green, uint8_t blue);
 void init_grid_prims();
 
 // The zoom of the mode-7 matrix: 65536 / (direct page word $42 >> 1), 0 when
-// that is 0.
+// that is 0 (the title's and the attract screens' zoomed capture).
 int32_t mode7_zoom();
+// The size of scene 2's rotated plane in 256ths of the capture: the
+// rotating layer's scale word $42 halved, so that the plane grows as its
+// owner raises the word (its zoom in, up to 0x1D0: 0.9 of the capture) and
+// shrinks as it lowers it (its spin away, down to 0x20: a sixteenth).
+int32_t rotor_plane_size();
 
 }  // namespace morevant

@@ -1,9 +1,9 @@
 // The first edition's computer-player module of character 7: the engine's
-// module (its data, move bodies, dive, victory and computer block) with the
-// first edition's main routine: the special gate that holds the specials
-// back while the projectile is out, the throw check with its own box, the
-// two specials, the standing punch's variant by its distance table, the
-// jumping attacks, and the second byte of the hold's struggle set-up.
+// module (its data, move bodies, victory and computer block) with the first
+// edition's main routine: the special gate that holds the specials back
+// while the projectile is out, the throw check with its own box, the two
+// specials, the standing punch's variant by its distance table, the jumping
+// attacks with the air grab, and the hold with the human module's numbers.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char7/char7.h"
@@ -12,7 +12,9 @@
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/char7_air_grab.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/program/characters/hum7_pad.h"
 
 namespace qv2 {
 
@@ -25,8 +27,31 @@ constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
 // The standing punch takes its far variant past these distances, by strength.
 constexpr int16_t kFarGap[3] = {50, 60, 51};
 constexpr uint8_t kPunchJumpSet = 36, kKickJumpSet = 37;
-// The second byte of the hold's struggle set-up (base 12 as the engine's).
-constexpr uint8_t kStruggleKind = 9;
+// The variant of the air grab that its own check starts, and the last
+// variant of the engine's jumping sets (the dive's).
+constexpr uint8_t kAirGrabVariant = 5, kLastJumpVariant = 6;
+
+// The hold (the medium punch's throw): the opponent seized, held 180 frames
+// at most or until it escapes, drained on every frame with an event code
+// until a drain lands; every end by the frame (stand or crouch).
+void hold(FighterRecord& f) {
+    if (f.step == 0) {
+        hold_start(kChar7Hold);
+        f.set_count(int8_t(kChar7HoldFrames));
+        galvo::player_anim_set(galvo::kChar7HoldSet, 0);
+        f.step = 2;
+        return;
+    }
+    const int left = hold_frame(f, uint8_t(f.count()), kChar7Hold);
+    if (left < 0) return galvo::player_move_end();
+    f.set_count(int8_t(left));
+}
+
+void plain_jump_attack(FighterRecord& f, uint8_t variant) {
+    galvo::attack_swing_sound(galvo::move_strength(f));
+    f.attack_variant = variant;
+    galvo::player_anim_set(f.attack_button != 0 ? kKickJumpSet : kPunchJumpSet, variant);
+}
 
 }  // namespace
 
@@ -60,24 +85,45 @@ void cpu7_main() {
                                ? uint8_t(2 * s + (f.gap > kFarGap[s] ? 1 : 0))
                                : galvo::char7_attack_variant(f, 0);
     }
-    galvo::char7_attack_body(f, kStruggleKind);
+    // The air grab flies as the first edition's (to the landing state).
+    if (f.attack_kind == 2) return char7_air_grab_flight(f, galvo::char7_work(f).dive_path);
+    if (f.attack_kind == kActionThrow && f.attack_variant == 0) return hold(f);
+    galvo::char7_attack_body(f);
 }
 
 int8_t cpu7_jump_attack() {
     FighterRecord& f = galvo::current_fighter();
     galvo::char7_air_move(f) = 0;
-    // The requests carry strengths 0 to 2: the jumping attacks (the air grab
-    // of the strengths past them is never asked for).
-    const uint8_t s = galvo::move_strength(f);
-    galvo::attack_swing_sound(s);
-    f.attack_variant = uint8_t(s + 1);
-    galvo::player_anim_set(f.attack_button != 0 ? kKickJumpSet : kPunchJumpSet, f.attack_variant);
-    return 1;
+    if (f.strength < 3) {
+        plain_jump_attack(f, uint8_t(f.strength + 1));
+        return 1;
+    }
+    // The strengths past 2: the air grab, or at the top of the jump the
+    // jumping attack, with the variant strength + 1 less its low bit (the
+    // engine's sets end at the dive's variant).
+    uint8_t variant = uint8_t((f.strength + 1) & ~1);
+    if (variant > kLastJumpVariant) variant = kLastJumpVariant;
+    if (char7_air_grab_at_top(f)) {
+        plain_jump_attack(f, variant);
+        return 1;
+    }
+    char7_air_grab_start(f, variant, galvo::char7_work(f).dive_path);
+    return -1;
+}
+
+int8_t cpu7_air_grab_check() {
+    FighterRecord& f = galvo::current_fighter();
+    if (char7_air_grab_at_top(f)) return 0;
+    galvo::char7_air_move(f) = 0;
+    char7_air_grab_start(f, kAirGrabVariant, galvo::char7_work(f).dive_path);
+    return -1;
 }
 
 void cpu7_init() {
     galvo::char7_cpu_init();
-    cpu_routines_put({cpu7_init, cpu7_special, cpu7_main, cpu7_jump_attack});
+    CpuRoutines r{cpu7_init, cpu7_special, cpu7_main, cpu7_jump_attack};
+    r.word3 = cpu7_air_grab_check;
+    cpu_routines_put(r);
 }
 
 }  // namespace qv2

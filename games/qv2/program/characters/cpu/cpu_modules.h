@@ -40,6 +40,9 @@ void cpu7_init();
 void cpu7_main();     // word 7
 void cpu7_special();  // word 6
 int8_t cpu7_jump_attack();  // word 18
+// The air grab's own check (word 3, the engine's computer jump asks it while
+// the throw request is set): the air grab away from the top of the jump.
+int8_t cpu7_air_grab_check();
 // The throw check: true when it caught the opponent (action 3).
 bool cpu7_throw_check();
 
