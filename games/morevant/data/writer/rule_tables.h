@@ -17,8 +17,10 @@ constexpr uint8_t kThresholdSteps[3] = {5, 10, 10};
 // The table pick's bytes ($A8D2): directions, 0 or 1.
 constexpr uint8_t kRandomDirections[16] = {0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0};
 constexpr uint32_t kRandomRows = 27;         // $A90A up to the tile-block table at $AAC0
-// Row r holds 8 r + c at its place c, but for rows 10-23, which only the
-// block formations read (the generator and the head): row 10 the piece
+// Row r holds 8 r + c at its place c, but for rows 10-23, which hold the
+// block formations' picks (the generator's and the head's; the pop-up
+// shooters' wander, whose selector our tables let stray over the rows, may
+// read them too, as any row): row 10 the piece
 // count, 1-3 (a formation of n pieces takes n + 1 slots, so it fits beside
 // the stage's other enemies); rows 11-14 the shape pick, 0 or 1 (1 takes the
 // first chain's x pick and the shape row 23, 0 the second chain's and row
