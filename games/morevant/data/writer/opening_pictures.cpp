@@ -47,11 +47,19 @@ uint32_t dusk(uint32_t c, uint32_t r) {
 uint32_t wall(uint32_t c, uint32_t r) {
     if (r >= 25) return kEarth;
     if (r == 24) return kGrass;
-    if (r < 6) return star_at(c, r) ? kStar : kNight;
-    if (r == 6) return c % 4 < 2 ? kBattlement : kNight;
+    if (r < 6) return kClear;
+    if (r == 6) return c % 4 < 2 ? kBattlement : kClear;
     const bool window_column = c % 8 == 3 || c % 8 == 4;
     const bool window_row = (r >= 10 && r <= 12) || (r >= 16 && r <= 18);
     return window_column && window_row ? kWindow : kStone;
+}
+
+// The far sky: stars of their own, the moon; the horizon low down, behind
+// the wall.
+uint32_t far_sky(uint32_t c, uint32_t r) {
+    if ((c == 20 || c == 21) && (r == 2 || r == 3)) return kMoon;
+    if (r < 12) return (c * 11 + r * 5) % 13 == 0 ? kStar : kNight;
+    return r < 20 ? kSky : kHorizon;
 }
 
 }  // namespace
@@ -82,7 +90,13 @@ uint8_t opening_tile_pixel(uint32_t k, uint32_t x, uint32_t y) {
 
 uint32_t opening_tile(uint32_t n, uint32_t c, uint32_t r) {
     if (c >= kOpeningMapColumns || r >= kOpeningMapRows) return kClear;
-    return n == 0 ? night(c, r) : n == 1 ? dusk(c, r) : n == 2 ? wall(c, r) : kClear;
+    switch (n) {
+        case 0: return night(c, r);
+        case 1: return dusk(c, r);
+        case 2: return wall(c, r);
+        case 3: return far_sky(c, r);
+        default: return kClear;
+    }
 }
 
 uint8_t opening_picture_pixel(uint32_t n, uint32_t x, uint32_t y) {

@@ -60,22 +60,22 @@ const std::array<std::vector<Block>, kStageBlockLists> kStageBlocks = {{
 // the opening's sprite pages (records 30 and 38 to VRAM 0x6000, 31 and 39 to
 // 0x7000), which take the scene actors' sprite graphics from ROM $05:B000
 // and $05:D000 (the data writer's scene_sprite_tiles.h); and for the
-// opening's pictures (its opening_pictures.h): its tile set at ROM $01:F000
-// to VRAM 0x4000 (record 28, the first and third screens' block 196:
-// background 1's tiles from 512) and to 0x2000 (record 34, the second
-// screen's block 238: its tiles from 0), the three screens' maps at
-// $01:C000, $D000 and $E000 to background 1's map at VRAM 0 (records 32,
-// 33 and 35: blocks 224, 231 and 245, two 32 x 32 screens of 2048 words),
-// and the third screen's block 252 after its map (record 36), which moves
-// nothing (it would take work RAM over the tile set).
+// opening's pictures (its opening_pictures.h): its tile set at ROM $01:B800
+// to VRAM 0x4000 (record 28, the first and third screens' block 196: the
+// layers' tiles from 512) and to 0x2000 (record 34, the second screen's
+// block 238: its tiles from 0), the three screens' maps at $01:C000, $D000
+// and $E000 to background 1's map at VRAM 0 (records 32, 33 and 35: blocks
+// 224, 231 and 245) and the far sky at $01:F000 to background 2's at 0x1000
+// (record 36: the third screen's block 252, which by the rule would take
+// work RAM over the tile set), each map two 32 x 32 screens of 2048 words.
 struct UploadRecord {
     uint32_t source;
     uint16_t vram, words;
 };
 constexpr uint32_t kTitleFontRecord = 13;
 constexpr uint32_t kSceneSpritePages[2] = {0x05B000, 0x05D000};
-constexpr uint32_t kOpeningTiles = 0x01F000, kOpeningTileWords = 0x0100;
-constexpr uint32_t kOpeningMaps[3] = {0x01C000, 0x01D000, 0x01E000};
+constexpr uint32_t kOpeningTiles = 0x01B800, kOpeningTileWords = 0x0100;
+constexpr uint32_t kOpeningMaps[4] = {0x01C000, 0x01D000, 0x01E000, 0x01F000};
 constexpr uint16_t kOpeningMapWords = 0x0800;
 constexpr uint16_t kUploadWords = 0x1000;
 constexpr UploadRecord upload_record(uint32_t n) {
@@ -88,7 +88,7 @@ constexpr UploadRecord upload_record(uint32_t n) {
         case 32: return {kOpeningMaps[0], 0x0000, kOpeningMapWords};
         case 33: return {kOpeningMaps[1], 0x0000, kOpeningMapWords};
         case 35: return {kOpeningMaps[2], 0x0000, kOpeningMapWords};
-        case 36: return {0x7F0000, 0x4000, 0};
+        case 36: return {kOpeningMaps[3], 0x1000, kOpeningMapWords};
         default: return {0x7F0000 | 0x2000 * (n % 8), static_cast<uint16_t>(0x1000 * (n % 8)), kUploadWords};
     }
 }

@@ -183,29 +183,48 @@ TEST_F(OurDataTest, TheOpeningsBlocksTakeOurPicturesToBackgroundOne) {
     // Each screen's blocks in the order its set-up sends them (by offset, then
     // 37-39 by index on the third); background 1's map at VRAM word 0, its
     // tiles from word 0x2000 (tile t at 0x2000 + 16 t).
+    // The third screen also sends the far sky to background 2's map (VRAM
+    // word 0x1000, 64 x 32), whose tiles start at 0x2000 too.
+    struct Map {
+        uint32_t picture, vram;
+    };
     struct Screen {
         std::vector<uint8_t> at;
         std::vector<uint8_t> index;
-        uint32_t picture;
+        std::vector<Map> maps;
         uint32_t first_tile;
     };
-    const Screen screens[3] = {{{196, 210, 217, 224}, {39}, 0, 512},
-                               {{231, 238}, {39}, 1, 0},
-                               {{196, 210, 245, 252}, {37, 38, 39}, 2, 512}};
+    const Screen screens[3] = {{{196, 210, 217, 224}, {39}, {{0, 0x0000}}, 512},
+                               {{231, 238}, {39}, {{1, 0x0000}}, 0},
+                               {{196, 210, 245, 252}, {37, 38, 39}, {{2, 0x0000}, {3, 0x1000}}, 512}};
     for (const Screen& screen : screens) {
-        SCOPED_TRACE(testing::Message() << "picture " << screen.picture);
+        SCOPED_TRACE(testing::Message() << "blocks from " << int{screen.at[0]} << ", " << int{screen.at[1]});
         std::memset(vram_image(), 0, kVramImageBytes);
         for (uint8_t a : screen.at) upload_block_at(a);
         for (uint8_t i : screen.index) upload_block(i);
-        for (uint32_t r = 0; r < writer::kOpeningMapRows; ++r)
-            for (uint32_t c = 0; c < writer::kOpeningMapColumns; ++c) {
-                // Rows 0-31 of the 64 x 64 map: the left screen's 32 x 32
-                // words, then the right one's.
-                const uint16_t word = vram_word((c / 32) * 0x400 + 32 * r + c % 32);
-                const uint32_t k = writer::opening_tile(screen.picture, c, r);
-                ASSERT_NE(k, 0u) << "the picture covers column " << c << " row " << r;
-                ASSERT_EQ(word, (screen.first_tile + k) | 7u << 10) << "column " << c << " row " << r;
+        for (const Map& map : screen.maps) {
+            uint32_t clear = 0;
+            for (uint32_t r = 0; r < writer::kOpeningMapRows; ++r)
+                for (uint32_t c = 0; c < writer::kOpeningMapColumns; ++c) {
+                    // Rows 0-31: the left screen's 32 x 32 words, then the
+                    // right one's.
+                    const uint16_t word = vram_word(map.vram + (c / 32) * 0x400 + 32 * r + c % 32);
+                    const uint32_t k = writer::opening_tile(map.picture, c, r);
+                    // Only the wall's sky (rows 0-6) is clear.
+                    if (k == 0) {
+                        ASSERT_EQ(map.picture, 2u);
+                        ASSERT_LE(r, 6u);
+                        ASSERT_EQ(word, 0) << "column " << c << " row " << r;
+                        ++clear;
+                        continue;
+                    }
+                    ASSERT_EQ(word, (screen.first_tile + k) | 7u << 10)
+                        << "picture " << map.picture << " column " << c << " row " << r;
+                }
+            if (map.picture == 2) {
+                EXPECT_EQ(clear, 6u * 64 + 32) << "the sky and the battlements' gaps";
             }
+        }
         for (uint32_t k = 1; k < writer::kOpeningTiles; ++k)
             for (uint32_t y = 0; y < 8; ++y)
                 for (uint32_t x = 0; x < 8; ++x)

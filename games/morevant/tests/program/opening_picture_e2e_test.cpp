@@ -8,7 +8,8 @@
 // or more). Behind the figures each screen shows its background picture
 // (our night, dusk and wall, data/writer/opening_pictures.h): nearly the
 // whole frame is lit in the picture's many colours, and on the first and
-// third screens the leaders' scroll carries it sideways.
+// third screens the leaders' scroll carries it sideways, with the far sky
+// (background 2) above the third screen's wall.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -51,11 +52,16 @@ int broad_colours(const console::Rgba& picture) {
     return n;
 }
 
-// The band of rows 40-60 % of the frame's height as a profile: the sum of
-// its pixels' channels in each column.
-std::vector<int> band_profile(const console::Rgba& picture) {
+// A band of rows (from `top` to `bottom` per cent of the frame's height) as
+// a profile: the sum of its pixels' channels in each column.
+struct Band {
+    int top, bottom;
+};
+constexpr Band kMiddle{40, 60};  // background 1's picture on every screen
+constexpr Band kSky{5, 18};      // above the wall: the far sky on background 2
+std::vector<int> band_profile(const console::Rgba& picture, Band band) {
     std::vector<int> profile(static_cast<size_t>(picture.width), 0);
-    for (int y = picture.height * 2 / 5; y < picture.height * 3 / 5; ++y)
+    for (int y = picture.height * band.top / 100; y < picture.height * band.bottom / 100; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const size_t i = 4 * (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x));
             profile[static_cast<size_t>(x)] += picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2];
@@ -63,8 +69,8 @@ std::vector<int> band_profile(const console::Rgba& picture) {
     return profile;
 }
 
-// How far (in display pixels, 0-`most`) that band moved left from `before`
-// to `after`: the shift at which the two profiles differ least (a game pixel
+// How far (in display pixels, 0-`most`) a band moved left from `before` to
+// `after`: the shift at which the two profiles differ least (a game pixel
 // is one or two display pixels, and the display blends its edges, so the
 // profiles and not single pixels are compared), its mean difference and the
 // difference unmoved.
@@ -72,8 +78,8 @@ struct Shift {
     int by = 0;
     double moved = 0, unmoved = 0;
 };
-Shift band_shift(const console::Rgba& before, const console::Rgba& after, int most) {
-    const std::vector<int> a = band_profile(before), b = band_profile(after);
+Shift band_shift(const console::Rgba& before, const console::Rgba& after, Band band, int most) {
+    const std::vector<int> a = band_profile(before, band), b = band_profile(after, band);
     const int width = static_cast<int>(a.size());
     Shift best{0, -1, 0};
     for (int d = 0; d <= most && d < width; ++d) {
@@ -200,12 +206,16 @@ TEST(MorevantOpeningPicture, EachScreenShowsItsBackgroundAndTheLeadersScrollMove
     // its old place).
     EXPECT_GT(first_scroll[1], first_scroll[0]);
     EXPECT_GT(third_scroll[1], third_scroll[0]);
-    const Shift on_first = band_shift(first[0], first[1], first[0].width / 3);
-    const Shift on_third = band_shift(third[0], third[1], third[0].width / 3);
-    for (const Shift& s : {on_first, on_third}) {
+    const Shift on_first = band_shift(first[0], first[1], kMiddle, first[0].width / 3);
+    const Shift on_third = band_shift(third[0], third[1], kMiddle, third[0].width / 3);
+    const Shift far_sky = band_shift(third[0], third[1], kSky, third[0].width / 3);
+    for (const Shift& s : {on_first, on_third, far_sky}) {
         EXPECT_GT(s.by, 0) << "the picture moved";
         EXPECT_LE(2 * s.moved, s.unmoved) << "moved by " << s.by << " it fits far better than unmoved";
     }
+    // Above the wall the far sky on background 2 moves with it (the leader
+    // gives the second layer's scroll word its own).
+    EXPECT_NEAR(far_sky.by, on_third.by, 4) << "the far sky by " << far_sky.by << ", the wall by " << on_third.by;
 }
 
 }  // namespace
