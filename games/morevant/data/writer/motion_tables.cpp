@@ -119,6 +119,12 @@ uint32_t group_of_selector(uint32_t selector) {
         // out a pixel a frame and back half a pixel (32 and 64 frames), all of
         // 32 directions.
         {0x1A, 1},  {0x2A, 1},  {0x28, 0},
+        // The patrol gunner's shot (the halved fine aim), the background-layer
+        // boss's grabbers (their path's directions kept to 0-15) and the stage
+        // guardian's attacks (its aim 0-15, the ground shot's 1 or 7 and then
+        // 0 or 8, the chain's reversed direction): 16 directions, three
+        // quarters of a pixel a frame.
+        {0x3C, 11},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

@@ -168,6 +168,7 @@ TEST_F(ProgramTablesTest, StepSelectorsNameGroupsOfTheirReadersDirections) {
         {0x46, 32, "edge flyer, fine-aimed shot"}, {0x48, 16, "looping shots"},
         {0x4A, 16, "fan shots"},               {0x4C, 16, "fan shots"},
         {0x4E, 16, "head shot"},               {0x56, 16, "boss shell"},
+        {0x3C, 16, "patrol gunner's shot, grabbers, stage guardian's shots and chain"},
     };
     for (const Case& c : cases) {
         const uint32_t base = selector_base(c.selector);
