@@ -125,6 +125,11 @@ uint32_t group_of_selector(uint32_t selector) {
         // 0 or 8, the chain's reversed direction): 16 directions, three
         // quarters of a pixel a frame.
         {0x3C, 11},
+        // The spread shots of the background-layer boss and the head of the
+        // stage guardian's chain (directions 0-15) fly in 16 directions, two
+        // pixels a frame; the four-part boss's shell bursts into eight
+        // fragments (directions 0-7), one in each of 8 directions.
+        {0x50, 20}, {0x58, 14},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

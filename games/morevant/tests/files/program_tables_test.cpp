@@ -169,6 +169,8 @@ TEST_F(ProgramTablesTest, StepSelectorsNameGroupsOfTheirReadersDirections) {
         {0x4A, 16, "fan shots"},               {0x4C, 16, "fan shots"},
         {0x4E, 16, "head shot"},               {0x56, 16, "boss shell"},
         {0x3C, 16, "patrol gunner's shot, grabbers, stage guardian's shots and chain"},
+        {0x50, 16, "background-layer boss's spread shots, guardian's chain head"},
+        {0x58, 8, "four-part boss's shell fragments"},
     };
     for (const Case& c : cases) {
         const uint32_t base = selector_base(c.selector);
