@@ -18,9 +18,11 @@
 // readers step with: 16 directions for the fan, loop and spiral shots and
 // the enemies that halve the fine aim (the patrol gunner's shot, the
 // grabbers and the stage guardian's attacks at three quarters of a pixel a
-// frame), 64 for the guards' and orbiting
+// frame; the spread shots and the guardian's chain head at two pixels), 64
+// for the guards' and orbiting
 // shots' circles, 8 for the returning shots (at entry 509, so that the step
-// correction's entries 510-516 are its downward and upward steps), 32 for
+// correction's entries 510-516 are its downward and upward steps) and the
+// four-part boss's shell fragments, 32 for
 // the homing shot and for the segmented boss's flight and arm (a pixel a
 // frame, the arm's pull-back half a pixel); the unit groups (speeds of 1/8 and 1 pixel) serve the
 // readers that scale the step by a size or radius.
