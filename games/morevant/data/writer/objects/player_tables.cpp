@@ -64,7 +64,7 @@ void put_player_tables(std::vector<uint8_t>& image) {
     }
     for (uint32_t f = 0; f < 9; ++f) rom_put8(image, 0, 0xBAAA + f, 2 * f);
     // The x at which the stage-clear walk ends, stages 0-8.
-    for (uint32_t s = 0; s < kWalkEndStages; ++s) rom_put16(image, 0, 0xBAB3 + 2 * s, kPlayerWalkEnd);
+    for (uint32_t s = 0; s < kWalkEndStages; ++s) rom_put16(image, 0, 0xBAB3 + 2 * s, player_walk_end(s));
     // The held pose's, the drop's and the fixed pose's sequences by form.
     for (uint32_t f = 0; f < 9; ++f) {
         rom_put8(image, 0, 0xBAC5 + f, f <= 4 ? kPlayerHeldSequence : kPlayerFormHeldSequence);

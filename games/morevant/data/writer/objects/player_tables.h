@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/stage_maps.h"
+
 namespace morevant::writer {
 
 // The player's walk: 2 pixels a frame (1.5 more with the fast-movement
@@ -38,6 +40,10 @@ constexpr ProbePoint kPlayerProbePoints[5] = {{6, 0}, {10, -8}, {6, -28}, {0, -1
 // stage; stage 9's would be the held poses' first bytes).
 constexpr uint32_t kWalkEndStages = 9;
 constexpr uint16_t kPlayerWalkEnd = 0x0FD0;
+// On the mode-7 stages 3 and 4 it ends on their plane (1024 pixels wide),
+// past the gate behind the boss (boss_tables.h).
+constexpr uint16_t kPlaneWalkEnd = 0x03D0;
+constexpr uint16_t player_walk_end(uint32_t stage) { return mode7_stage(stage) ? kPlaneWalkEnd : kPlayerWalkEnd; }
 // The sequences of the held pose, the drop and the fixed pose ($BAC5,
 // $BACE, $BADD): forms 0-4, then forms 5-8.
 constexpr uint8_t kPlayerHeldSequence = 0x0F, kPlayerFormHeldSequence = 3;
