@@ -27,7 +27,7 @@ void put_pickers(std::vector<uint8_t>& image) {
     // words across them).
     for (uint32_t i = 0; i < 17; ++i) rom_put8(image, 0, 0xA8EA + i, i % 2 == 0 ? 8 * (i / 2 + 1) : 0);
     for (uint32_t row = 0; row < kRandomRows; ++row)
-        for (uint32_t c = 0; c < 16; ++c) rom_put8(image, 0, 0xA90A + 16 * row + c, 8 * row + c);
+        for (uint32_t c = 0; c < 16; ++c) rom_put8(image, 0, 0xA90A + 16 * row + c, random_row_value(row, c));
 }
 
 void put_level_lists(std::vector<uint8_t>& image) {

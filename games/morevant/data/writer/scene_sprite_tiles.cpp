@@ -1,6 +1,6 @@
 #include "games/morevant/data/writer/scene_sprite_tiles.h"
 
-#include "games/morevant/data/writer/rom_writes.h"
+#include "games/morevant/data/writer/planar_tiles.h"
 
 namespace morevant::writer {
 
@@ -13,8 +13,6 @@ constexpr const char* kFigure[16] = {
     "..12.122221.21..", "..11.122221.11..", ".....122221.....", ".....12..21.....",
     ".....12..21.....", ".....12..21.....", "....122..221....", "....111..111....",
 };
-
-constexpr uint32_t kTileBytes = 32;
 
 }  // namespace
 
@@ -31,24 +29,16 @@ uint32_t scene_figure_pixels() {
     return n;
 }
 
-// Tile t of a page is the quarter (t mod 2, t / 16 mod 2) of the figure; row
-// y's planes 0 and 1 are bytes 2y and 2y + 1, planes 2 and 3 bytes 16 + 2y
-// and 17 + 2y, bit 7 the leftmost pixel.
+// Tile t of a page is the quarter (t mod 2, t / 16 mod 2) of the figure.
 void put_scene_sprite_tiles(std::vector<uint8_t>& image) {
     for (uint32_t page_at : kSceneSpritePageAt) {
-        for (uint32_t t = 0; t < kSceneSpritePageBytes / kTileBytes; ++t) {
+        for (uint32_t t = 0; t < kSceneSpritePageBytes / kPlanarTileBytes; ++t) {
             const uint32_t qx = 8 * (t % 2), qy = 8 * ((t / 16) % 2);
             for (uint32_t y = 0; y < 8; ++y) {
-                uint8_t planes[4] = {};
-                for (uint32_t x = 0; x < 8; ++x) {
-                    const uint8_t colour = scene_figure_pixel(qx + x, qy + y);
-                    for (uint32_t p = 0; p < 4; ++p)
-                        if ((colour >> p) & 1) planes[p] |= static_cast<uint8_t>(0x80 >> x);
-                }
-                const uint32_t at = page_at + kTileBytes * t;
-                const uint32_t places[4] = {2 * y, 2 * y + 1, 16 + 2 * y, 17 + 2 * y};
-                for (uint32_t p = 0; p < 4; ++p)
-                    if (planes[p] != 0) rom_claim8(image, kSceneSpriteBank, at + places[p], planes[p], "scene sprite tiles");
+                uint8_t colours[8];
+                for (uint32_t x = 0; x < 8; ++x) colours[x] = scene_figure_pixel(qx + x, qy + y);
+                claim_planar_row(image, kSceneSpriteBank, page_at + kPlanarTileBytes * t, y, colours,
+                                 "scene sprite tiles");
             }
         }
     }

@@ -48,6 +48,9 @@ constexpr uint32_t kWideStageColumns = 22;
 constexpr uint32_t kCoilStage = 0, kCoilStageColumns = kWideStageColumns;
 constexpr uint32_t kSegmentedBossStage = 1;
 constexpr uint32_t kRotorStage = 2, kRotorStageColumns = 29;
+// Stage 5 is the background-layer boss's arena: the boss walks the map's
+// first screens (objects/boss_tables.h).
+constexpr uint32_t kLayerBossStage = 5;
 // Stage 6's list holds every enemy family and generator (kEnemyFamilyList).
 // Its playfield is 24 x 3 blocks, so that the view crosses the hopper
 // spawner's two stretches (x 0x1200-0x12EF and 0x1540-0x16FF) and reaches

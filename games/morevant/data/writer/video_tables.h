@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/opening_pictures.h"
+
 namespace morevant::writer {
 
 // ---- Graphics requests (bank 00): the byte at $8870 + n is record n's
@@ -105,9 +107,16 @@ constexpr uint16_t list_colour(uint32_t list, uint32_t i) {
     return static_cast<uint16_t>(((list * 3 + i) & 31) | ((i * 5 + list) & 31) << 5 | ((31 - i % 32) & 31) << 10);
 }
 constexpr uint16_t kRowColours[3] = {0x7FFF, 0x03E0, 0x001F};
-// Palette set s (bank 09 $E800 + 256 s, sets 0-15): colour c.
-constexpr uint32_t kPaletteSetCount = 16;
+// Palette set s (bank 09 $E800 + 256 s, sets 0-18): colour c; in the
+// opening's sets background palette 7 is its pictures' (opening_pictures.h).
+constexpr uint32_t kPaletteSetCount = 19;
+constexpr bool opening_set(uint32_t s) {
+    for (uint32_t o : kOpeningPaletteSets)
+        if (o == s) return true;
+    return false;
+}
 constexpr uint16_t set_colour(uint32_t s, uint32_t c) {
+    if (opening_set(s) && c / 16 == kOpeningPalette) return opening_colour(c % 16);
     return static_cast<uint16_t>((c & 31) | ((s * 2 + c / 32) & 31) << 5 | ((s + c) & 31) << 10);
 }
 

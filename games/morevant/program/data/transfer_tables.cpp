@@ -56,20 +56,42 @@ const std::array<std::vector<Block>, kStageBlockLists> kStageBlocks = {{
 // Our VRAM upload records: record n moves 0x1000 words from work RAM
 // $7F:2000 x (n mod 8) to VRAM word 0x1000 x (n mod 8), but for the title's
 // block 91 (record 13), which follows the text draw's font copy: it takes
-// the font at $7F:0000 to the text layer's characters at VRAM 0x5000; and
-// for the opening's sprite pages (records 30 and 38 to VRAM 0x6000, 31 and
-// 39 to 0x7000), which take the scene actors' sprite graphics from ROM
-// $05:B000 and $05:D000 (the data writer's scene_sprite_tiles.h).
+// the font at $7F:0000 to the text layer's characters at VRAM 0x5000; for
+// the opening's sprite pages (records 30 and 38 to VRAM 0x6000, 31 and 39 to
+// 0x7000), which take the scene actors' sprite graphics from ROM $05:B000
+// and $05:D000 (the data writer's scene_sprite_tiles.h); and for the
+// opening's pictures (its opening_pictures.h): its tile set at ROM $01:B800
+// to VRAM 0x4000 (record 28, the first and third screens' block 196: the
+// layers' tiles from 512) and to 0x2000 (record 34, the second screen's
+// block 238: its tiles from 0), the three screens' maps at $01:C000, $D000
+// and $E000 to background 1's map at VRAM 0 (records 32, 33 and 35: blocks
+// 224, 231 and 245) and the far sky at $01:F000 to background 2's at 0x1000
+// (record 36: the third screen's block 252, which by the rule would take
+// work RAM over the tile set), each map two 32 x 32 screens of 2048 words.
+struct UploadRecord {
+    uint32_t source;
+    uint16_t vram, words;
+};
 constexpr uint32_t kTitleFontRecord = 13;
 constexpr uint32_t kSceneSpritePages[2] = {0x05B000, 0x05D000};
-constexpr uint32_t upload_source(uint32_t n) {
-    if (n == kTitleFontRecord) return 0x7F0000;
-    if (n == 30 || n == 38) return kSceneSpritePages[0];
-    if (n == 31 || n == 39) return kSceneSpritePages[1];
-    return 0x7F0000 | 0x2000 * (n % 8);
-}
-constexpr uint16_t upload_vram(uint32_t n) { return static_cast<uint16_t>(0x1000 * (n % 8)); }
+constexpr uint32_t kOpeningTiles = 0x01B800, kOpeningTileWords = 0x0100;
+constexpr uint32_t kOpeningMaps[4] = {0x01C000, 0x01D000, 0x01E000, 0x01F000};
+constexpr uint16_t kOpeningMapWords = 0x0800;
 constexpr uint16_t kUploadWords = 0x1000;
+constexpr UploadRecord upload_record(uint32_t n) {
+    switch (n) {
+        case kTitleFontRecord: return {0x7F0000, 0x5000, kUploadWords};
+        case 30: case 38: return {kSceneSpritePages[0], 0x6000, kUploadWords};
+        case 31: case 39: return {kSceneSpritePages[1], 0x7000, kUploadWords};
+        case 28: return {kOpeningTiles, 0x4000, kOpeningTileWords};
+        case 34: return {kOpeningTiles, 0x2000, kOpeningTileWords};
+        case 32: return {kOpeningMaps[0], 0x0000, kOpeningMapWords};
+        case 33: return {kOpeningMaps[1], 0x0000, kOpeningMapWords};
+        case 35: return {kOpeningMaps[2], 0x0000, kOpeningMapWords};
+        case 36: return {kOpeningMaps[3], 0x1000, kOpeningMapWords};
+        default: return {0x7F0000 | 0x2000 * (n % 8), static_cast<uint16_t>(0x1000 * (n % 8)), kUploadWords};
+    }
+}
 
 // The byte-pixel records: both read the packed pixels at $7F:0000, start at
 // VRAM byte 0 and convert 256 tiles; palette bases 0x00 and 0x40.
@@ -92,9 +114,10 @@ std::array<uint32_t, kStageBlockLists + 1> g_list_at{};
 TransferTablesTemplate build() {
     Writer w;
     for (uint32_t n = 0; n < kVramUploadRecords; ++n) {
-        w.put_address(upload_source(n));
-        w.put16(upload_vram(n));
-        w.put16(kUploadWords);
+        const UploadRecord r = upload_record(n);
+        w.put_address(r.source);
+        w.put16(r.vram);
+        w.put16(r.words);
     }
     for (uint8_t base : kPixelBases) {
         w.put_address(kPixelSource);

@@ -3,9 +3,12 @@
 // (but the families' stage 6, which has none) finds the stage's boss (and on stages 2-4 the slide gate) in the column of
 // its x, every entry inside its column's run; the four-part boss's parts
 // start inside the body's walk and vertical limits, the sensor before the
-// body; the coil guardian's sweeps and shot gaps and the stage guardian's
-// walks, pauses and delays are never 0 (a count of 0 would run 256 frames);
-// the rotating-layer boss's satellites sit on their rings around its centre;
+// body; stage 5 is the background-layer boss's arena (its spawner with the
+// first columns, the walk out of the stage ending past the boss's walk;
+// its grabbers reach the floor's grab height and carry no one into it);
+// the coil guardian's sweeps and shot gaps and the stage guardian's walks,
+// pauses and delays are never 0 (a count of 0 would run 256 frames); the
+// rotating-layer boss's satellites sit on their rings around its centre;
 // and the segmented boss's turns take each arc's swing into the other's, its
 // flight steps leftward on the one and rightward on the other, its arm comes
 // back as far as it went out, its and its crawlers' probe points lie below
@@ -19,10 +22,13 @@
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/enemy_placements.h"
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/four_part/four_part_boss.h"
+#include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
@@ -78,6 +84,69 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
     writer::append_enemy_placements(writer::kFamiliesStage, extra_enemies);
     EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies + extra_enemies.size());
     EXPECT_EQ(writer::stage_objects(9).size(), 12u + writer::machinery_stage_objects(9).size());
+}
+
+TEST_F(OurBossDataTest, StageFiveIsTheBackgroundLayerBossArena) {
+    // The boss sets itself at x 0x100 and walks at x 0x80-0x180: its spawner
+    // comes first in the list and with the stage's first columns (the view
+    // at x 0 as the player starts at 0x80, the placement reaching 0x120
+    // ahead of it).
+    const std::vector<writer::PlacedObject> written = writer::stage_list_as_written(writer::kLayerBossStage);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front().type, 0xC1);
+    EXPECT_EQ(written.front().parameter, 16);
+    EXPECT_LE(written.front().x >> 5, 0x120u >> 5);
+    // The walk out of the stage ends past the boss's walk and its farthest
+    // part, and out of the view there; on the other stages at their maps'
+    // end.
+    int16_t reach = 0;
+    for (const auto& o : writer::kLayerBossPartOffsets) reach = std::max<int16_t>(reach, o[0]);
+    for (uint32_t s = 0; s < writer::kWalkEndStages; ++s) {
+        const uint16_t end = cells::rom_w(0, 0xBAB3 + 2 * s);
+        if (s == writer::kLayerBossStage) {
+            EXPECT_GT(end, 0x180 + reach);
+            EXPECT_LE(end, 0x180 + 0x100) << "a short walk";
+        } else {
+            EXPECT_EQ(end, 0x0FD0) << "stage " << s;
+        }
+    }
+}
+
+TEST_F(OurBossDataTest, TheGrabbersReachTheFloorsGrabHeightAndNeverCarryThePlayerBelowIt) {
+    // Each grabber's path as its routine flies it, from the releasing part
+    // (parameter 2: its offset entry at 2 x 2) on the boss (y 0x10C) and
+    // its spawn offset (entry 0xD0): a first
+    // segment of one frame in direction 4, then each entry's frames and turn
+    // (negated for the second grabber), until the sixteenth turn; steps of
+    // the grabbers' selector 0x3C. A player standing on the arena floor (y
+    // 0xC0) lies in the grab box while y - 0x13 <= 0xC0 <= y - 0x0C; the
+    // grabbed player is held 18 above the grabber, so a grabber below y
+    // 0xC0 + 18 would carry him into the floor.
+    const auto step_y = [](uint32_t direction) {
+        const uint32_t e = (direction + cells::rom_w(0, 0xA648 + 0x3C)) & 0xFFFF;
+        const uint32_t v = cells::rom_b(2, 0xEA5F + e) | cells::rom_b(2, 0xEDD4 + e) << 8 | cells::rom_b(2, 0xF149 + e) << 16;
+        return static_cast<int32_t>(v << 8) >> 8;
+    };
+    const int32_t start = 0x10C + static_cast<int16_t>(cells::rom_w(0, 0xD651 + 2 * 2 + 2)) +
+                          static_cast<int16_t>(cells::rom_w(0, 0xEB3F + 0xD0));
+    for (const bool second : {false, true}) {
+        int32_t y = start * 256;
+        int32_t deepest = y;
+        bool reaches = false;
+        uint32_t direction = 4, left = 1;
+        for (uint32_t at = 0; at < 16;) {
+            y += step_y(direction);
+            deepest = std::max(deepest, y);
+            reaches = reaches || ((y >> 8) - 0x13 <= 0xC0 && 0xC0 <= (y >> 8) - 0x0C);
+            if (--left != 0) continue;
+            left = cells::rom_b(0, kGrabberPath + 2 * at);
+            const auto turn = static_cast<uint8_t>(cells::rom_b(0, kGrabberPath + 2 * at + 1) * (second ? -1 : 1));
+            direction = (direction + turn) & 15;
+            ++at;
+        }
+        EXPECT_TRUE(reaches) << (second ? "second" : "first") << " grabber";
+        EXPECT_LE(deepest >> 8, 0xC0 + 18) << (second ? "second" : "first") << " grabber";
+    }
 }
 
 TEST_F(OurBossDataTest, TheFourPartBossStartsInsideItsWalkAndItsSensorBeforeIt) {

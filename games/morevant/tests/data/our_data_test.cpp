@@ -4,13 +4,15 @@
 // the plain decoder agreeing; every stage's parameter table and words; the
 // base, stage and set palettes; each map stream against a plain decoder of
 // the format; the graphics requests, the scroll pages, the rectangles, the
-// tile animations' DMA lists and the byte-pixel background's directory.
+// tile animations' DMA lists and the byte-pixel background's directory; the
+// opening's blocks, which take our pictures' tiles and maps to background 1.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <vector>
 
+#include "games/morevant/data/writer/opening_pictures.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/data/writer/video_tables.h"
 #include "games/morevant/port/files/startup_tables.h"
@@ -157,6 +159,90 @@ TEST_F(OurDataTest, TheGraphicsRequestsAndScrollPagesSendOurData) {
     std::memset(vram_image(), 0, kVramImageBytes);
     xr_scroll_gfx_upload();
     EXPECT_EQ(vram_word(0x3000), writer::transfer_data_word((0x9000 + 0x400 * 3 - 0x8000) / 2)) << "page record 9";
+}
+
+// The colour index at pixel x, y of the 4-bit tile at VRAM word `at`
+// (planes 0 and 1 in word y, 2 and 3 in word 8 + y, bit 7 the leftmost).
+uint8_t vram_tile_pixel(uint32_t at, uint32_t x, uint32_t y) {
+    const uint16_t low = vram_word(at + y), high = vram_word(at + 8 + y);
+    const uint32_t bit = 7 - x;
+    return static_cast<uint8_t>((low >> bit & 1) | (low >> (8 + bit) & 1) << 1 | (high >> bit & 1) << 2 |
+                                (high >> (8 + bit) & 1) << 3);
+}
+
+void upload_block_at(uint8_t offset) {
+    *reg_a.w = offset;
+    xr_vram_upload_by_offset();
+}
+void upload_block(uint8_t index) {
+    *reg_a.w = index;
+    xr_vram_upload_by_index();
+}
+
+TEST_F(OurDataTest, TheOpeningsBlocksTakeOurPicturesToBackgroundOne) {
+    // Each screen's blocks in the order its set-up sends them (by offset, then
+    // 37-39 by index on the third); background 1's map at VRAM word 0, its
+    // tiles from word 0x2000 (tile t at 0x2000 + 16 t).
+    // The third screen also sends the far sky to background 2's map (VRAM
+    // word 0x1000, 64 x 32), whose tiles start at 0x2000 too.
+    struct Map {
+        uint32_t picture, vram;
+    };
+    struct Screen {
+        std::vector<uint8_t> at;
+        std::vector<uint8_t> index;
+        std::vector<Map> maps;
+        uint32_t first_tile;
+    };
+    const Screen screens[3] = {{{196, 210, 217, 224}, {39}, {{0, 0x0000}}, 512},
+                               {{231, 238}, {39}, {{1, 0x0000}}, 0},
+                               {{196, 210, 245, 252}, {37, 38, 39}, {{2, 0x0000}, {3, 0x1000}}, 512}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << "blocks from " << int{screen.at[0]} << ", " << int{screen.at[1]});
+        std::memset(vram_image(), 0, kVramImageBytes);
+        for (uint8_t a : screen.at) upload_block_at(a);
+        for (uint8_t i : screen.index) upload_block(i);
+        for (const Map& map : screen.maps) {
+            uint32_t clear = 0;
+            for (uint32_t r = 0; r < writer::kOpeningMapRows; ++r)
+                for (uint32_t c = 0; c < writer::kOpeningMapColumns; ++c) {
+                    // Rows 0-31: the left screen's 32 x 32 words, then the
+                    // right one's.
+                    const uint16_t word = vram_word(map.vram + (c / 32) * 0x400 + 32 * r + c % 32);
+                    const uint32_t k = writer::opening_tile(map.picture, c, r);
+                    // Only the wall's sky (rows 0-6) is clear.
+                    if (k == 0) {
+                        ASSERT_EQ(map.picture, 2u);
+                        ASSERT_LE(r, 6u);
+                        ASSERT_EQ(word, 0) << "column " << c << " row " << r;
+                        ++clear;
+                        continue;
+                    }
+                    ASSERT_EQ(word, (screen.first_tile + k) | 7u << 10)
+                        << "picture " << map.picture << " column " << c << " row " << r;
+                }
+            if (map.picture == 2) {
+                EXPECT_EQ(clear, 6u * 64 + 32) << "the sky and the battlements' gaps";
+            }
+        }
+        for (uint32_t k = 1; k < writer::kOpeningTiles; ++k)
+            for (uint32_t y = 0; y < 8; ++y)
+                for (uint32_t x = 0; x < 8; ++x)
+                    ASSERT_EQ(vram_tile_pixel(0x2000 + 16 * (screen.first_tile + k), x, y),
+                              writer::opening_tile_pixel(k, x, y))
+                        << "tile " << k << " pixel " << x << ", " << y;
+    }
+    // The screens' palette sets give background palette 7 the pictures'
+    // colours, none black.
+    for (uint32_t s : {14u, 15u, 16u, 18u}) {
+        *reg_a.w = static_cast<uint16_t>(s);
+        xr_load_palette_set(kSetOfA);
+        for (uint32_t i = 1; i < 16; ++i) {
+            const uint16_t colour = cells::w(kPaletteBuffer + 2 * (112 + i));
+            EXPECT_EQ(colour, writer::opening_colour(i)) << "set " << s << " colour " << i;
+            EXPECT_NE(colour, 0) << "set " << s << " colour " << i;
+        }
+    }
 }
 
 TEST_F(OurDataTest, RectanglesAndTileAnimationsMoveOurWords) {

@@ -4,7 +4,7 @@
 // sentry turns by 8 pixels either way; the edge flyers' limits grow by kind;
 // a flapping-flyer wave is 2 or 3 flyers at every level (the start-x table
 // holds three members' places), so a wave leaves the stage's other families
-// their slots.
+// their slots; a block formation is 1-3 pieces, probed inside the view.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -141,6 +141,49 @@ TEST_F(OurEnemyDataTest, ThePatrolGunnerWalksAndRestsAWhileForwardAtItsListedHei
     const uint32_t probes = (kGunnerProbeList ^ 0x8000u) & 0xFFFF;
     EXPECT_EQ(cells::rom_w(0, probes), 0);
     EXPECT_EQ(cells::rom_w(0, probes + 2), writer::section_start(writer::kFamiliesStage, 0).y - listed);
+}
+
+// The block formations' picks on our image, drawn as the generator and its
+// head draw them: a formation is 1-3 pieces (at least one, and the 2n
+// entries it reserves leave the stage's other families their slots); a
+// shape pick is 0 or 1 and every x pick names a row of the chain again
+// (15 + pick inside rows 15-21) and a probe offset of the table before the
+// directions ($C0EF-$C0FC) that lies inside the 256-pixel view; the shape
+// row plus the last piece's number stays inside the 16 directions at $C0FD;
+// the pieces appear the head first, each later one later; the rows the
+// other families draw (the swarm's row 9, the pickups' rows 0x18-0x1A) keep
+// their 8 x row + place.
+TEST_F(OurEnemyDataTest, AFormationIsOneToThreePiecesProbedInsideTheViewWithItsDirections) {
+    cells::set_w(0x0289, 0x1234);  // the seed
+    auto draws = [](uint8_t row) {
+        std::set<uint8_t> seen;
+        for (int i = 0; i < 400; ++i) {
+            *reg_a.w = row;
+            xr_random_scaled();
+            seen.insert(*reg_a.b);
+        }
+        return seen;
+    };
+    EXPECT_EQ(draws(10), (std::set<uint8_t>{1, 2, 3}));
+    for (uint8_t row = 11; row <= 14; ++row) EXPECT_EQ(draws(row), (std::set<uint8_t>{0, 1})) << int{row};
+    for (uint8_t row = 15; row <= 21; ++row) {
+        for (uint8_t q : draws(row)) {
+            EXPECT_LE(q, 6) << int{row};
+            EXPECT_LE(kFormationProbeX + 2 * q + 1, kFormationDirections - 1u);
+            const uint16_t dx = cells::rom_w(0, kFormationProbeX + 2 * q);
+            EXPECT_GT(dx, 0x10) << int{q};
+            EXPECT_LT(dx, 0xF0) << int{q};
+        }
+    }
+    for (uint8_t row = 22; row <= 23; ++row)
+        for (uint8_t first : draws(row)) EXPECT_LE(first + 3, 15) << int{row};
+    EXPECT_GT(cells::rom_b(0, kFormationDelays), 0);
+    for (uint32_t k = 1; k <= 3; ++k) EXPECT_GE(cells::rom_b(0, kFormationDelays + k), cells::rom_b(0, kFormationDelays + k - 1)) << k;
+    for (uint8_t row : {9, 0x18, 0x19, 0x1A}) {
+        std::set<uint8_t> want;
+        for (uint8_t c = 0; c < 16; ++c) want.insert(static_cast<uint8_t>(8 * row + c));
+        EXPECT_EQ(draws(row), want) << int{row};
+    }
 }
 
 }  // namespace

@@ -23,8 +23,10 @@
 // guardian, stage 1's segmented boss and stage 5's background-layer boss are
 // fought through to their defeats (boss_game_coil.h, boss_game_segmented.h,
 // boss_game_layer.h): stage 0 ends by itself into stage 1 by its token, stage
-// 1 into stage 2 by its token, stage 5 into stage 6 by the walk out of the
-// stage. The burrowing creature's spawner, whose spot lies off our plane's
+// 1 into stage 2 by its token, stage 5 (the background-layer boss's arena,
+// whose boss comes with the stage's first columns, in view of the player,
+// and falls to his shots) into stage 6 by the walk out of the stage. The
+// burrowing creature's spawner, whose spot lies off our plane's
 // ground, is carried in front of the player to make its segments. Stage 2's
 // rotating-layer boss is fought in its arena (boss_game_rotor.h): its
 // phases, its core emptied, the token taken at the pad, the gate opened and
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/objects/stage_end_tables.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
@@ -402,22 +405,32 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(r.ended) << r.log;
         }
         if (s == 5) {
-            // The background-layer boss fought through: its parts in sorted
-            // slots, its phases, the grabbers, the spread kept through a
-            // flinch, the defeat clearing the parts and sending the player
-            // out, $1ED7 once, the walk into stage 6.
+            // The background-layer boss fought through in view: its parts
+            // in sorted slots, its phases, the grabbers and a grab, the
+            // spread on the screen and kept through a flinch, the player's
+            // shots taking its points, the defeat clearing the parts and
+            // sending the player out, $1ED7 once, the walk into stage 6.
             const boss_game::LayerFight& l = m.layer;
             EXPECT_EQ(l.parameters, (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
             EXPECT_TRUE(l.boss_lowest);
-            ASSERT_GE(l.phases.size(), 3u) << l.log;
-            EXPECT_EQ(std::vector<int>(l.phases.begin(), l.phases.begin() + 3), (std::vector<int>{0, 2, 4})) << l.log;
-            EXPECT_EQ(l.phases.back(), 6) << l.log;
+            ASSERT_GE(l.phases.size(), 4u) << l.log;
+            EXPECT_EQ(std::vector<int>(l.phases.begin(), l.phases.begin() + 4), (std::vector<int>{0, 2, 4, 6})) << l.log;
             EXPECT_EQ(l.grabbers, 2);
             EXPECT_EQ(l.flashes, 1);
             ASSERT_EQ(l.spread.size(), 16u) << "sixteen shots in all, the hit in between";
             for (size_t i = 0; i < l.spread.size(); ++i) EXPECT_EQ(l.spread[i], static_cast<int>(i)) << "level 0: from 0 up by 1";
             EXPECT_EQ(l.spread_after_flinch, 8);
+            EXPECT_TRUE(l.boss_in_view) << "the boss on the screen as it attacks";
+            EXPECT_EQ(l.grabs, 1) << "the gliding grabber catches the player where he stands";
             EXPECT_EQ(l.grabbed_not_18_above, 0) << l.grabs << " grabs";
+            EXPECT_EQ(l.held_by_two, 0) << "one grabber holds him at a time";
+            EXPECT_GT(l.partner_over, 0) << "while the other's box covered him too";
+            EXPECT_GT(l.carried, 8) << "carried along";
+            EXPECT_EQ(l.deepest, 0xC0) << "never below the floor's top";
+            EXPECT_EQ(l.y_on_firing, 0xC0) << "back on the floor";
+            EXPECT_EQ(l.spread_seen, 16) << "every spread shot on the screen";
+            EXPECT_EQ(l.points_shot, writer::kLayerBossHitPoints[l.level]) << "all its points";
+            EXPECT_TRUE(l.shot_down) << "by the player's shots" << l.log;
             EXPECT_EQ(l.defeat, (std::vector<int>{0, 1, 2}));
             EXPECT_TRUE(l.parts_gone);
             EXPECT_TRUE(l.sent) << "the player sent to the walk out of the stage";

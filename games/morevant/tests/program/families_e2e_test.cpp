@@ -286,9 +286,12 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     EXPECT_EQ(missing, "") << "families not met";
     // The generators' members: segmented flyers (61), flapping flyers (120),
     // swarm flyers (95) and the swoopers they turn into (94), edge flyers
-    // (122), and the hoppers (0x94) that drop in while the view crosses the
-    // hopper spawner's stretches.
-    for (int member : {61, 120, 95, 94, 122, 0x94}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
+    // (122), the hoppers (0x94) that drop in while the view crosses the
+    // hopper spawner's stretches, and the block formations (81), made where
+    // the formation generator's probe meets the streamed map's ground while
+    // the scroll is in its window (below the view: a formation's head off
+    // screen deletes it whole).
+    for (int member : {61, 120, 95, 94, 122, 0x94, 81}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
     // The families' own shots: the sentry's (151) and the patrol gunner's
     // (0x86).
     for (int shot : {151, 0x86}) EXPECT_EQ(seen.types_met.count(shot), 1u) << shot;

@@ -92,8 +92,9 @@ TEST_F(VramTransfersTest, ThePresetSetsThePortsImagesOnly) {
 }
 
 // Our records: record n moves 0x1000 words from $7F:2000 (n mod 8) to VRAM
-// 0x1000 (n mod 8). By number 37 is the record at offset 259; by offset 0xFC
-// record 36; a number past the table uploads nothing.
+// 0x1000 (n mod 8) (but for the title's and the opening's). By number 37 is
+// the record at offset 259; by offset 0xBD record 27; a number past the table
+// uploads nothing.
 TEST_F(VramTransfersTest, UploadsCopyTheirRecordsWordsThroughTheDataPort) {
     for (uint32_t i = 0; i < 0x10000; i += 2) wr16(wram7f(i), i / 2 ^ 0x5A5A);
     *reg_d = 0x0581;
@@ -105,9 +106,9 @@ TEST_F(VramTransfersTest, UploadsCopyTheirRecordsWordsThroughTheDataPort) {
     EXPECT_EQ(vram_address(), 0x6000);
     EXPECT_EQ(*ppu_reg(0x2115), 0x80);
 
-    *reg_a.w = 0xFC;
+    *reg_a.w = 0xBD;
     xr_vram_upload_by_offset();
-    EXPECT_EQ(vram_word(0x4000), (0x8000 / 2) ^ 0x5A5A);
+    EXPECT_EQ(vram_word(0x3000), (0x6000 / 2) ^ 0x5A5A);
 
     std::memset(vram_image(), 0, kVramImageBytes);
     for (uint32_t n : {48u, 300u}) {

@@ -63,10 +63,19 @@ constexpr BossPlacement kStageBosses[kBossStages] = {
 struct BossSpot {
     uint16_t x, y;
 };
+//
+// Stage 5's background-layer boss sets itself at x 0x100 and walks at x
+// 0x80-0x180, the map's first screens, as its layer's scroll is the view's
+// plus 0x100 less its x: its spawner stands in the first screen, placed with
+// the stage's first columns, so that the player meets the boss in view at
+// the stage's start (the stage is its arena; its walk out of the stage ends
+// past the arena, player_tables.h).
 constexpr BossSpot kRotorGateSpot = {0x1B80, 0x00B0};
 constexpr BossSpot kSegmentedBossSpot = {0x1360, 0x00B0};
+constexpr BossSpot kLayerBossSpot = {0x0100, 0x00B0};
 constexpr BossSpot boss_spot(uint32_t stage) {
     if (stage == kSegmentedBossStage) return kSegmentedBossSpot;
+    if (stage == kLayerBossStage) return kLayerBossSpot;
     return mode7_stage(stage) ? BossSpot{0x0300, 0x0180} : BossSpot{0x0F40, 0x00B0};
 }
 constexpr BossSpot gate_spot(uint32_t stage) {

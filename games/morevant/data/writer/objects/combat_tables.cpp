@@ -25,7 +25,10 @@ void put_boxes(std::vector<uint8_t>& image) {
         const uint8_t half = t >= 1 && t <= 16 ? kShotHalf : kHitHalf;
         bool ground = false;
         for (uint8_t g : kGroundEnemyTypes) ground = ground || g == t;
-        claim_pair(image, kHitSizes + 2 * t, half, ground ? kGroundEnemyHalfHeight : half);
+        if (t == kLayerBossHitPointsType)
+            claim_pair(image, kHitSizes + 2 * t, kLayerBossBox[0], kLayerBossBox[1]);
+        else
+            claim_pair(image, kHitSizes + 2 * t, half, ground ? kGroundEnemyHalfHeight : half);
     }
     for (uint32_t c = 0; c < 12; ++c) claim_pair(image, kHitSizes + 392 + 2 * c, 8 + 2 * c, 8 + 2 * c);
     for (uint32_t n = 0; n < 12; ++n) claim_pair(image, kHitSizes + 416 + 2 * n, 12, 12);

@@ -27,6 +27,9 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
         claim8(image, 0xCD5C + l, kSwooperLimit[l]);
         claim8(image, 0xD129 + l, kGunnerShotHold[l]);
     }
+    for (uint32_t k = 0; k <= kFormationMostPieces; ++k) claim8(image, 0xC096 + k, kFormationDelays[k]);
+    for (uint32_t q = 0; q < kFormationXPicks; ++q) claim16(image, 0xC0EF + 2 * q, formation_probe_x(q));
+    for (uint32_t k = 0; k < kFormationDirections; ++k) claim8(image, 0xC0FD + k, formation_direction(k));
     for (uint32_t r = 0; r < 16; ++r) {
         claim8(image, 0xC161 + r, kFlapperWaitBase + kFlapperWaitStep * r);
         claim8(image, 0xC17B + r, kSentryWaitBase + kSentryWaitStep * r);
@@ -59,6 +62,15 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
     for (uint32_t r = 0; r < 15; ++r) claim8(image, 0xD5E9 + r, kGunnerRestBase + kGunnerRestStep * r);
     for (uint32_t l = 0; l < kLevels; ++l) claim8(image, 0xD5F8 + l, kGunnerRestByLevel[l]);
     rom_put24(image, 0, 0xA561 + kGunnerWalkOffset, kGunnerWalkVx);
+    for (uint32_t l = 0; l < kLevels; ++l) {
+        claim8(image, 0xCD32 + l, kLurkerLandWait[l]);
+        claim8(image, 0xCD36 + l, kLurkerFanWait[l]);
+        const uint32_t o = kLurkerFanLists + 4 * l;
+        claim8(image, 0xDFED + o, kLurkerFans);
+        for (uint32_t f = 0; f < kLurkerFans; ++f) rom_put8(image, 0, 0xDFEE + o + f, 3 * f);
+        rom_put16(image, 0, kLevelDirectories + 0xC0 * l + kLurkerFanEntry, o);
+    }
+    for (uint32_t i = 0; i < 3 * kLurkerFans; ++i) claim8(image, 0xCD3A + i, kLurkerFanDirections[i]);
     for (uint32_t l = 0; l < kLevels; ++l) {
         const uint32_t o = kFlapperWaveLists + 4 * l;
         claim8(image, 0xDFED + o, 3);

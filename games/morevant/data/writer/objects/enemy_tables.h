@@ -3,7 +3,10 @@
 // (the pop-up shooters' limit and delays at $C759-$C764 and their pellets'
 // sleeps at $C7AD lie inside the last prize kind set, which leaves them to us
 // and reads them as kind bytes),
-// the sentry's waits and turning steps, the edge flyers' limits by kind and
+// the block formations' delays, probe offsets and directions, the surface
+// lurker's waits and fans (its fan's pick list 0x5E of every level a list of
+// ours after the flappers'), the sentry's waits and turning steps, the edge
+// flyers' limits by kind and
 // the patrol gunner's shot hold, probe points, walks and rests, the
 // hopper's spawn places, pauses, hop and walk, and the flapping flyers' wave
 // sizes (pick
@@ -14,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/rule_tables.h"
+
 namespace morevant::writer {
 
 constexpr uint32_t kLevels = 4;
@@ -21,6 +26,13 @@ constexpr uint8_t kFlyerLongWait[kLevels] = {180, 150, 120, 90};       // $C086
 constexpr uint8_t kFlyerGroupLimit[kLevels] = {4, 4, 8, 8};             // $C08A
 constexpr uint8_t kFormationLimit[kLevels] = {1, 1, 2, 2};              // $C08E
 constexpr uint8_t kFormationProbeWait[kLevels] = {90, 75, 60, 45};      // $C092
+// The block formations: the appearance delays by piece number ($C096: the
+// head first, then a piece every 8 frames), the probe's x offsets from the
+// scroll x by x pick ($C0EF: inside the view), the directions by shape row
+// + piece number ($C0FD; the shape rows: rule_tables.h).
+constexpr uint8_t kFormationDelays[kFormationMostPieces + 1] = {8, 8, 16, 24};
+constexpr uint16_t formation_probe_x(uint32_t pick) { return static_cast<uint16_t>(0x50 + 0x18 * pick); }
+constexpr uint8_t formation_direction(uint32_t k) { return static_cast<uint8_t>(k % 8); }
 constexpr uint8_t kFlapperWaitByLevel[kLevels] = {60, 45, 30, 15};      // $C171
 constexpr uint8_t kSentryWaitByLevel[kLevels] = {40, 30, 20, 10};       // $C18B
 constexpr uint8_t kSwooperLimit[kLevels] = {1, 2, 2, 3};                // $CD5C
@@ -36,6 +48,16 @@ constexpr uint8_t kEdgeMaximum[kEdgeKinds] = {2, 3, 4};                 // $CEB3
 constexpr uint8_t kFlapperWaveEntry = 0x70;
 constexpr uint32_t kFlapperWaveLists = 0x120;
 constexpr uint8_t kFlapperWave[3] = {2, 3, 3};
+// The surface lurker: its waits after landing ($CD32) and after its fan
+// ($CD36) by level, its fans of three shots ($CD3A: directions of the shots'
+// step group, 64 directions, 48 straight up), each fan's first place the
+// pick list 0x5E of every level gives (a list of ours after the flappers').
+constexpr uint8_t kLurkerLandWait[kLevels] = {48, 40, 32, 24};
+constexpr uint8_t kLurkerFanWait[kLevels] = {96, 80, 64, 48};
+constexpr uint32_t kLurkerFans = 3;
+constexpr uint8_t kLurkerFanDirections[3 * kLurkerFans] = {40, 48, 56, 44, 48, 52, 36, 48, 60};
+constexpr uint8_t kLurkerFanEntry = 0x5E;
+constexpr uint32_t kLurkerFanLists = 0x130;
 // Random waits of 16 entries: base + step x r.
 constexpr uint8_t kFlapperWaitBase = 30, kFlapperWaitStep = 4;          // $C161
 constexpr uint8_t kSentryWaitBase = 60, kSentryWaitStep = 8;            // $C17B

@@ -49,7 +49,7 @@ void put_boss(std::vector<uint8_t>& image) {
 
 void put_grabbers_and_shots(std::vector<uint8_t>& image) {
     for (uint32_t k = 0; k < 16; ++k) {
-        claim(image, 0, 0xD6C6 + 2 * k, kGrabberSegmentFrames);
+        claim(image, 0, 0xD6C6 + 2 * k, kGrabberSegmentFrames[k]);
         claim(image, 0, 0xD6C7 + 2 * k, static_cast<uint8_t>(kGrabberTurns[k]));
     }
     // The spread's directions 0-15 run from the right through below to the

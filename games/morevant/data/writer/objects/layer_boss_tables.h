@@ -17,9 +17,15 @@ namespace morevant::writer {
 
 constexpr uint32_t kLayerBossHitPointsType = 0xC1;
 constexpr uint8_t kLayerBossHitPoints[4] = {40, 48, 56, 64};
+// The boss's hit box (half width, half height about its x and y 0x10C; the
+// hit sizes by type, combat_tables.h): the reach of its picture, up to the
+// height of a standing player's shot over the arena floor (y 0xA0).
+constexpr uint8_t kLayerBossBox[2] = {0x40, 0x70};
 // The parts' offsets from the boss (x, y), by parameter / 2 (entry 0 the
-// boss's, not read).
-constexpr int16_t kLayerBossPartOffsets[8][2] = {{0, 0},      {0, -0x20},   {-0x30, -0x40}, {0x30, -0x40},
+// boss's, not read). The releasing part stands on top, 0x71 above the boss
+// (y 0x9B on the boss's y 0x10C): the grabbers it lets out (8 below it and
+// 24 to its left) sweep down from there to the arena floor's grab height.
+constexpr int16_t kLayerBossPartOffsets[8][2] = {{0, 0},      {0, -0x71},   {-0x30, -0x40}, {0x30, -0x40},
                                                  {-0x40, 0},  {0x40, 0},    {-0x20, 0x30},  {0x20, 0x30}};
 // Poses (0, 2, 4) by (walk direction XOR mirror) + walk step.
 constexpr uint8_t kLayerBossPoses[12] = {0, 4, 2, 2, 4, 0, 0, 4, 2, 2, 4, 0};
@@ -28,9 +34,19 @@ constexpr uint8_t kLayerBossAttackWaits[16] = {20, 30, 40, 25, 35, 45, 20, 50, 3
 constexpr uint8_t kLayerBossWaitAddends[4] = {30, 20, 10, 0}, kLayerBossShotGaps[4] = {8, 6, 5, 4},
                   kLayerBossAfterSpread[4] = {60, 50, 40, 30}, kLayerBossFlinch[4] = {16, 12, 10, 8};
 // The grabbers' path: frames of each segment and its turn (the sixteenth's
-// frames never used).
-constexpr uint8_t kGrabberSegmentFrames = 8;
-constexpr int8_t kGrabberTurns[16] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, -1, -1, 0, 0};
+// frames never used; entry k gives segment k + 1, the first lasting one
+// frame). Their steps are of 64 directions with the path's kept to 0-15,
+// from the right to almost straight down, three quarters of a pixel a
+// frame: so they only go right and down, and the two directions always add
+// up to 8 (mod 16), one grabber's turn the other's negated. Both dive
+// steeply first (direction 12, 20 frames from y 0xA3), then weave down
+// gently about direction 4, the first to the right of the second's line and
+// back, and reach the floor's grab height (a player standing on it, y 0xC0,
+// lies in their grab box from y 0xCC) in their last 20 frames, 7 apart;
+// neither passes y 0xD1, so that a carried player stays above the floor
+// whatever grabber holds him and wherever.
+constexpr uint8_t kGrabberSegmentFrames[16] = {20, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+constexpr int8_t kGrabberTurns[16] = {8, -8, 2, -4, 4, -4, 4, -4, 4, -2, 0, 0, 0, 0, 0, 0};
 
 void put_layer_boss_tables(std::vector<uint8_t>& image);
 
