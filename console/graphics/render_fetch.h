@@ -149,8 +149,52 @@ GE_AVX2_FN inline int t4_run_wide(const uint32_t* palette, const uint8_t* bytes,
 // the readable end goes texel by texel. Whole blocks through the AVX2 lanes.
 inline void t4_swizzled_row(const Sampler& sm, int y, int x0, int n, uint32_t* out);
 
+#if GE_AVX2
+// The leading multiple of eight of n 8-bit texels (from bytes, one after
+// another where run, else at bytes[cols[i]]) through the colour table's
+// decoded entries, as fetch() looks them up; returns how many.
+GE_AVX2_FN inline int t8_row_wide(const Clut& c, const uint8_t* bytes, const int* cols, bool run, int n, uint32_t* out) {
+    const __m128i shift = _mm_cvtsi32_si128(c.shift);
+    const __m256i mask = _mm256_set1_epi32(c.mask), start = _mm256_set1_epi32((c.start & 0x1F) << 4);
+    const __m256i entries = _mm256_set1_epi32(0x1FF);
+    const int* table = reinterpret_cast<const int*>(c.decoded);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i raw;
+        if (run) {
+            raw = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i)));
+        } else {
+            raw = _mm256_setr_epi32(bytes[cols[i]], bytes[cols[i + 1]], bytes[cols[i + 2]], bytes[cols[i + 3]],
+                                    bytes[cols[i + 4]], bytes[cols[i + 5]], bytes[cols[i + 6]], bytes[cols[i + 7]]);
+        }
+        const __m256i index =
+            _mm256_and_si256(_mm256_or_si256(_mm256_and_si256(_mm256_srl_epi32(raw, shift), mask), start), entries);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(table, index, 4));
+    }
+    return i;
+}
+#endif
+
 template <int PSM, bool SWIZZLE>
 void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, uint32_t* out) {
+    if constexpr (PSM == gu::kPsmT8 && !SWIZZLE) {
+        // The row's bytes all readable: index the row and the decoded table directly.
+        const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
+        if (sm.limit == nullptr || row + size_t(sm.tex->width) <= sm.limit) {
+            const Clut& c = *sm.clut;
+            const uint8_t* bytes = run ? row + cols[0] : row;
+            int i = 0;
+#if GE_AVX2
+            if (wide_lanes()) i = t8_row_wide(c, bytes, cols, run, n, out);
+#endif
+            const uint32_t start = uint32_t(c.start & 0x1F) << 4;
+            for (; i < n; ++i) {
+                const uint32_t raw = run ? bytes[i] : bytes[cols[i]];
+                out[i] = c.decoded[(((raw >> c.shift) & uint32_t(c.mask)) | start) & 0x1FF];
+            }
+            return;
+        }
+    }
     if constexpr (PSM == gu::kPsmT4 && SWIZZLE) {
         if (run) {
             t4_swizzled_row(sm, ty, cols[0], n, out);
