@@ -130,6 +130,10 @@ uint32_t group_of_selector(uint32_t selector) {
         // pixels a frame; the four-part boss's shell bursts into eight
         // fragments (directions 0-7), one in each of 8 directions.
         {0x50, 20}, {0x58, 14},
+        // The lobber's jitter (directions 0-7) and the pop-up shooters'
+        // pellet burst (pieces 0-3 doubled to 0, 2, 4, 6: right, down, left
+        // and up about the centre piece 4) step in 8 directions.
+        {0x30, 14},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

@@ -22,7 +22,8 @@
 // for the guards' and orbiting
 // shots' circles, 8 for the returning shots (at entry 509, so that the step
 // correction's entries 510-516 are its downward and upward steps) and the
-// four-part boss's shell fragments, 32 for
+// four-part boss's shell fragments, the lobber's jitter and the pellet
+// burst, 32 for
 // the homing shot and for the segmented boss's flight and arm (a pixel a
 // frame, the arm's pull-back half a pixel); the unit groups (speeds of 1/8 and 1 pixel) serve the
 // readers that scale the step by a size or radius.
