@@ -134,6 +134,11 @@ uint32_t group_of_selector(uint32_t selector) {
         // pellet burst (pieces 0-3 doubled to 0, 2, 4, 6: right, down, left
         // and up about the centre piece 4) step in 8 directions.
         {0x30, 14},
+        // The block formations' shape steps (entry k = shape row + piece,
+        // 0-15: the rows 0, 4, 8, 12 lay their pieces out right, down, left
+        // and up) and the bonus prize's circle (directions 0-15): 16
+        // directions, two pixels.
+        {0x08, 20},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

@@ -18,7 +18,8 @@
 // readers step with: 16 directions for the fan, loop and spiral shots and
 // the enemies that halve the fine aim (the patrol gunner's shot, the
 // grabbers and the stage guardian's attacks at three quarters of a pixel a
-// frame; the spread shots and the guardian's chain head at two pixels), 64
+// frame; the spread shots, the guardian's chain head, the block formations'
+// shape steps and the bonus prize's circle at two pixels), 64
 // for the guards' and orbiting
 // shots' circles, 8 for the returning shots (at entry 509, so that the step
 // correction's entries 510-516 are its downward and upward steps) and the
