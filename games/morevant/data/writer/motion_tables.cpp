@@ -132,8 +132,9 @@ uint32_t group_of_selector(uint32_t selector) {
         {0x50, 20}, {0x58, 14},
         // The lobber's jitter (directions 0-7) and the pop-up shooters'
         // pellet burst (pieces 0-3 doubled to 0, 2, 4, 6: right, down, left
-        // and up about the centre piece 4) step in 8 directions.
-        {0x30, 14},
+        // and up about the centre piece 4), the flying pellets (0-7) and the
+        // shooters' wander (its picks 0-7) step in 8 directions.
+        {0x30, 25}, {0x2C, 23}, {0x2E, 24},
         // The block formations' shape steps (entry k = shape row + piece,
         // 0-15: the rows 0, 4, 8, 12 lay their pieces out right, down, left
         // and up) and the bonus prize's circle (directions 0-15): 16

@@ -23,8 +23,9 @@
 // for the guards' and orbiting
 // shots' circles, 8 for the returning shots (at entry 509, so that the step
 // correction's entries 510-516 are its downward and upward steps) and the
-// four-part boss's shell fragments, the lobber's jitter and the pellet
-// burst, 32 for
+// four-part boss's shell fragments, and at the pop-up shooters' own speeds
+// for their wander, their flying pellets, their pellet burst and the
+// lobber's jitter, 32 for
 // the homing shot and for the segmented boss's flight and arm (a pixel a
 // frame, the arm's pull-back half a pixel); the unit groups (speeds of 1/8 and 1 pixel) serve the
 // readers that scale the step by a size or radius.
@@ -56,6 +57,7 @@ constexpr StepGroup kStepGroups[] = {
     {481, 16, 0x400}, {509, 8, 0x400},  {517, 16, 0x300}, {533, 16, 0x020},                    // 13-16
     {549, 64, 0x100}, {613, 64, 0x240}, {677, 64, 0x300},                                      // 17-19
     {741, 16, 0x200}, {757, 32, 0x100}, {789, 16, 0x500},                                      // 20-22
+    {369, 8, 0x200},  {377, 8, 0x280},  {385, 8, 0x300},                                       // 23-25
 };
 
 // The step of entry e in 1/256 pixels (x, y) (0, 0 outside the groups), and

@@ -171,6 +171,7 @@ TEST_F(ProgramTablesTest, StepSelectorsNameGroupsOfTheirReadersDirections) {
         {0x3C, 16, "patrol gunner's shot, grabbers, stage guardian's shots and chain"},
         {0x50, 16, "background-layer boss's spread shots, guardian's chain head"},
         {0x58, 8, "four-part boss's shell fragments"}, {0x30, 8, "lobber's jitter, pellet burst"},
+        {0x2C, 8, "flying pellets"}, {0x2E, 8, "pop-up shooters' wander"},
         {0x08, 16, "block formations' shape steps, bonus prize's circle"},
     };
     for (const Case& c : cases) {
