@@ -92,6 +92,17 @@ Shift band_shift(const console::Rgba& before, const console::Rgba& after, Band b
     return best;
 }
 
+// The second screen: its 160-frame count runs after its fade-in; 100 frames
+// into it both figures are in.
+bool until_both_figures_are_in() {
+    return until(
+        [] {
+            const uint32_t left = morevant::cells::w(morevant::kOpeningCountdown);
+            return left != 0 && left <= morevant::kStoryFrames - 100;
+        },
+        700);
+}
+
 console::Rgba keep_the_next_frame() {
     const uint32_t at = vcount() + 2;
     console::test::capture_at_vblank(at);
@@ -117,14 +128,7 @@ TEST(MorevantOpeningPicture, TheThreeScreensShowTheirFigures) {
         if (!scrolled) return;
         frames(70);
         first = keep_the_next_frame();
-        // The second screen: its 160-frame count runs after its fade-in;
-        // 100 frames into it both figures are in.
-        counted = until(
-            [] {
-                const uint32_t left = morevant::cells::w(morevant::kOpeningCountdown);
-                return left != 0 && left <= morevant::kStoryFrames - 100;
-            },
-            700);
+        counted = until_both_figures_are_in();
         if (!counted) return;
         second = keep_the_next_frame();
         // The third screen: its leader scrolls 256 frames, then shows no
@@ -166,12 +170,7 @@ TEST(MorevantOpeningPicture, EachScreenShowsItsBackgroundAndTheLeadersScrollMove
         frames(36);
         first_scroll[1] = scroll_x();
         first[1] = keep_the_next_frame();
-        counted = until(
-            [] {
-                const uint32_t left = morevant::cells::w(morevant::kOpeningCountdown);
-                return left != 0 && left <= morevant::kStoryFrames - 100;
-            },
-            700);
+        counted = until_both_figures_are_in();
         if (!counted) return;
         second = keep_the_next_frame();
         // The third screen at full brightness while its leader scrolls.
