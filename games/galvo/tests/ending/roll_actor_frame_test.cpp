@@ -33,7 +33,7 @@ protected:
     // The roll call after character 0's ending (no round lost), every frame
     // drawn; the samples of its vignettes' holds.
     std::vector<RollActorSample> drawn_roll_call() {
-        RollActorSampler sampler(colour_file_words());
+        RollActorSampler sampler(colour_file_words(), kPictureAt48And16);
         g_sampler = &sampler;
         drawn_frames = true;
         before_frame = [] { g_sampler->frame(); };
@@ -51,7 +51,9 @@ namespace {
 // Every vignette's actor shows our figure where its object stands: the head,
 // the body and both legs in its character's colours in nine tenths of its
 // hold's frames at least (the vignette's other objects, its thrown object,
-// the caption's pieces and the companion's debris, pass in front at times).
+// the caption's pieces and the companion's debris, pass in front at times;
+// the legs of the frames before the caption's text, whose line stands in
+// front of them near the picture's middle).
 // Colour 0 is clear: character 0 stands still at x 64, and the lower left
 // corner of its box and the gap between its legs (nothing of the picture
 // behind them) stay unlit in every frame; a colour 0 that was not clear
@@ -64,7 +66,7 @@ TEST_F(RollActorFrameTest, EveryVignettesActorShowsOurFigureInItsCharactersColou
         EXPECT_GE(n, 30) << "position " << p << ": frames of its hold with the actor's box on the picture";
         EXPECT_GE(head, 0.9) << "position " << p << ": the head";
         EXPECT_GE(roll_share(samples, p, [](const RollActorSample& s) { return s.body; }).first, 0.9) << "position " << p;
-        EXPECT_GE(roll_share(samples, p, [](const RollActorSample& s) { return s.legs; }).first, 0.9) << "position " << p;
+        EXPECT_GE(roll_share(samples, p, [](const RollActorSample& s) { return s.legs; }, true).first, 0.9) << "position " << p;
     }
     const auto [clear, n] = roll_share(samples, 0, [](const RollActorSample& s) { return s.clear && s.x == 64; });
     EXPECT_GT(n, 0);
