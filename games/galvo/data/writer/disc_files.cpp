@@ -9,6 +9,7 @@
 
 #include "games/galvo/data/writer/ending_files.h"
 #include "games/galvo/data/writer/flow_files.h"
+#include "games/galvo/data/writer/roll_packs.h"
 #include "games/galvo/data/writer/versus_files.h"
 #include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/data/writer/sound_files.h"
@@ -25,7 +26,6 @@ constexpr uint32_t kSecondGameBytes = 133120;
 constexpr uint32_t kDemonstrationBytes = 471040;
 constexpr uint32_t kBackupBytes = 712704;
 constexpr uint32_t kScreenSetImageBytes = 0x8000;  // 256 x 256 4-bit texels
-constexpr uint32_t kColourFileBytes = 0x800;
 constexpr uint32_t kStageDataBytes = 4096;
 constexpr uint32_t kSideBufferBytes = 0x70000;
 
@@ -72,9 +72,17 @@ DiscFile backup_file(const std::string& file_part) {
     return f;
 }
 
+// The fighters' colour file: rows of 16 colours, each a fighter's palette
+// (colour 0 clear, as every sprite palette has it), colours 1-3 our figures'
+// (the roll call's actor draws with them), the rest a tinted ramp; the tag
+// in the last 16 bytes, past every row the readers take.
 DiscFile colour_file(const std::string& file_part, int tint) {
     DiscFile f = tagged(file_part, kColourFileBytes);
-    fill_colours(f.bytes, kTagBytes, f.bytes.size(), tint);
+    fill_colours(f.bytes, 0, kColourFileTagAt, tint);
+    for (size_t row = 0; row + 32 <= kColourFileTagAt; row += 32)
+        for (int i = 0; i < 4; ++i) put16(f.bytes, row + 2 * size_t(i), kFigureColours[i]);
+    std::fill(f.bytes.begin() + kColourFileTagAt, f.bytes.end(), uint8_t(0));
+    std::memcpy(&f.bytes[kColourFileTagAt], file_part.data(), std::min(file_part.size(), kTagBytes));
     return f;
 }
 

@@ -18,6 +18,11 @@ struct DiscFile {
 // what landed where can be told apart.
 constexpr size_t kTagBytes = 16;
 
+// The fighters' colour files (PLXXG/W/Q.COL) fill the colour buffer; their
+// tag lies at its end instead, after the colour rows.
+constexpr uint32_t kColourFileBytes = 0x1000;
+constexpr size_t kColourFileTagAt = kColourFileBytes - kTagBytes;
+
 // A file of `bytes` bytes: the tag, then a byte pattern of the file's own.
 DiscFile tagged(const std::string& file_part, uint32_t bytes);
 // 15-bit colours with the opaque bit, a ramp through bytes from-to of the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/galvo/data/writer/disc_files.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
 
@@ -48,8 +49,9 @@ TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
             EXPECT_EQ(run_as_task(edition_setup, 5), 1);
             EXPECT_EQ(opened(), c.files) << int(c.edition);
             for (uint8_t r : rules_edition) EXPECT_EQ(r, c.rules) << int(c.edition);
-            const char* colours = reinterpret_cast<const char*>(palette_file);
-            EXPECT_EQ(std::string(colours, strnlen(colours, 16)), c.colours);
+            // The colour file's tag lies after its colour rows.
+            const char* colours = reinterpret_cast<const char*>(palette_file + writer::kColourFileTagAt);
+            EXPECT_EQ(std::string(colours, strnlen(colours, writer::kTagBytes)), c.colours);
             // The game task takes the slot over.
             EXPECT_EQ(slot_after_.state, kSlotRestart);
             EXPECT_EQ(slot_after_.entry, &game_task);

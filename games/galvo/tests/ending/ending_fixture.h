@@ -5,12 +5,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "console/io/io_testhooks.h"
 #include "games/galvo/engine/battle/ending/ending.h"
+#include "games/galvo/engine/boot/overlay_files.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/ending/credits_fights.h"
 #include "games/galvo/engine/ending/ending.h"
@@ -20,6 +25,7 @@
 #include "games/galvo/engine/ending/roll_call.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/scores/typewriter.h"
+#include "games/galvo/engine/video/vram.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
 namespace galvo {
@@ -44,6 +50,8 @@ protected:
         before_frame = nullptr;
     }
     void TearDown() override {
+        if (!vram_kept_.empty()) std::copy(vram_kept_.begin(), vram_kept_.end(), vram_page(0));
+        if (!clut_kept_.empty()) std::copy(clut_kept_.begin(), clut_kept_.end(), clut_slot(0));
         ending_kept_.restore();
         FlowTest::TearDown();
     }
@@ -89,7 +97,9 @@ protected:
             game_task_override = [] { task_end(); };
             g_watch = &w;
             const size_t before = console::test::open_log().size();
-            run_slot0_task(body, passes, nullptr, after_);
+            if (drawn_frames) drawn_run_prepare();
+            if (before_run != nullptr) before_run();
+            run_slot0_task(body, passes, nullptr, after_, drawn_frames);
             if (after_.entry == game_task) handed_to_game_task = true;
             const std::vector<std::string> log = console::test::open_log();
             for (size_t i = before; i < log.size(); ++i) {
@@ -112,9 +122,32 @@ protected:
     // Called before each frame's all clear step.
     static inline void (*before_frame)() = nullptr;
     static inline bool handed_to_game_task = false;
+    // Set, the run draws and shows every frame as the engine loop does, from
+    // what the boot leaves: the draw buffers prepared, GALVO's fighter colour
+    // file loaded (the edition's set-up), the display's buffers set up.
+    bool drawn_frames = false;
+    // Called on the console before the run's first frame.
+    void (*before_run)() = nullptr;
     GameThreadSlot after_{};
 
 private:
+    // The drawn run's set-up; what it and the frames change is put back at
+    // the test's end (video memory, the sprite cache, the display buffers).
+    void drawn_run_prepare() {
+        Kept& k = ending_kept_;
+        const uint16_t* pages = vram_page(0);
+        vram_kept_.assign(pages, pages + kPageSlots * kPageBytes / 2);
+        const uint16_t* cluts = clut_slot(0);
+        clut_kept_.assign(cluts, cluts + kClutSlots * kClutSlotColours);
+        k.keep(cell_cache), k.keep(display_buffers), k.keep(display_buffer_index), k.keep(display_buffer_cur);
+        k.keep(palette_file), k.keep(draw_state());
+        draw_buffers_reset();
+        palette_file_load(kGalvoColourRow);
+        display_buffers_init();
+    }
+    static constexpr int32_t kGalvoColourRow = 1;  // the palette-file table's "plxxg.col"
+    std::vector<uint16_t> vram_kept_, clut_kept_;
+
     static int8_t caption_shown() {
         int8_t n = 0;
         for (int i = kRollCaptionEntry; i < kRollCaptionEntry + kRollCaptionCells; ++i)

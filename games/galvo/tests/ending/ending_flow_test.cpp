@@ -191,7 +191,8 @@ TEST_F(EndingFlowTest, ACreditsPairStartsAsTwoSidesNewToTheRun) {
     }
 }
 
-// The lit pixels of the shown frame, every 30th frame of each ending phase.
+// The lit pixels of the shown frame, every 30th frame of each ending phase,
+// the frames drawn and shown as the engine loop does it.
 std::map<int, int> lit_by_phase;
 int ending_frames_seen = 0;
 
@@ -206,6 +207,7 @@ TEST_F(EndingFlowTest, AClearedRunsEndingShowsItsPicturesOnTheScreenAndEndsInThe
         best = std::max(best, lit);
     };
     Watch w;
+    drawn_frames = true;
     play_ending(0, false, w);
     before_frame = nullptr;
     EXPECT_TRUE(handed_to_game_task) << "the reload hands back to the attract's game task";

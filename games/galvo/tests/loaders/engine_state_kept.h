@@ -14,6 +14,7 @@
 #include "console/graphics/display.h"
 #include "console/io/io_testhooks.h"
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -127,8 +128,12 @@ inline std::vector<std::string> opened_files() {
 // run; the passes it took. `slot2`, when given, runs in slot 2 (the select or
 // fight task's slot). A task waiting in a file read has not handed back yet
 // (its slot stays running): the passes made meanwhile are not the task's.
-// The slot's state and task at the end are left in `after`.
-inline int run_slot0_task(void (*body)(), int passes, GameTaskEntry slot2, GameThreadSlot& after) {
+// The slot's state and task at the end are left in `after`. With `drawn`
+// each pass is the engine loop's frame around the tasks: the frame end (the
+// draw buffer built the pass before drawn and shown) before them, the screen
+// layers and the queued uploads after.
+inline int run_slot0_task(void (*body)(), int passes, GameTaskEntry slot2, GameThreadSlot& after,
+                          bool drawn = false) {
     game_threads_kill();
     game_threads_init();
     game_thread_set(0, body);
@@ -137,7 +142,12 @@ inline int run_slot0_task(void (*body)(), int passes, GameTaskEntry slot2, GameT
     int n = 0;
     for (int waits = 0; n < passes && busy() && waits < 100 * passes;) {
         const bool still_in_read = game_thread_slots[0].state == kSlotRunning && game_thread_slots[0].frames == 0;
+        if (drawn) frame_end();
         game_thread_scheduler();
+        if (drawn) {
+            screen_layers_draw();
+            vram_upload_flush();
+        }
         console::display::WaitVblankStart();
         if (still_in_read) {
             ++waits;

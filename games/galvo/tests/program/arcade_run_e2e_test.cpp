@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "console/graphics/ge_testhooks.h"
 #include "console/input/pad.h"
 #include "games/galvo/engine/ending/ending.h"
+#include "games/galvo/tests/ending/roll_actor_pixels.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
@@ -58,6 +60,9 @@ using shell_harness::SeenScreens;
 // first match ends near blank 3000, the second fight begins before 5000.
 constexpr int kFrames = 36000;
 constexpr int kFirstSaveFrames = 5000;
+// Character 0's ending reaches its credits near blank 37200, the roll call's
+// finale before blank 43000.
+constexpr int kRollCallFrames = 43000;
 // The longest the flow words may stand still: a special stage's round
 // (its clock of 40 units of 40 frames and its result) stays well within.
 constexpr int kFrozenFrames = 3000;
@@ -288,5 +293,80 @@ TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWith
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCharacter, GalvoArcadeRun, ::testing::Range(0, 12));
+
+// On a new stick the display mode is 3 and the screen size full screen: the
+// picture's lines 12 to 231 (12 cut at the top, 8 at the bottom) fill the
+// whole 480 x 272 screen (as galvo_e2e_test.cpp finds them). The watcher
+// reads the picture at a blank, which may show the objects as they stood up
+// to three frames before.
+constexpr galvo::ShownPlacement kFullScreen{[](int x) { return x * 480 / 384; },
+                                            [](int y) { return (y - 12) * 272 / 220; }, 12, 232, 3};
+
+// GALVO's colour file on the test disc, as the program reads it.
+std::vector<uint16_t> disc_colour_file() {
+    std::ifstream in(harness::test_disc_dir() + "/QV2/PSX_DATA/GALVO/MAIN/PLXXG.COL", std::ios::binary);
+    std::vector<uint16_t> words;
+    for (int lo = in.get(), hi = in.get(); in; lo = in.get(), hi = in.get()) words.push_back(uint16_t(lo | hi << 8));
+    return words;
+}
+
+// The arcade player, and from the ending's credits on the pictures drawn and
+// the roll call's actor read off each shown frame.
+class RollCallWatcher : public ArcadePlayer {
+public:
+    RollCallWatcher(Seen& seen, std::vector<uint16_t> colours)
+        : ArcadePlayer(seen), sampler_(std::move(colours), kFullScreen) {}
+
+    void look(uint32_t now) {
+        ArcadePlayer::look(now);
+        const galvo::GameFlowState& f = galvo::game_flow;
+        if (!galvo::ending_started || f.mode != 1 || f.phase != 3) return;
+        if (f.step == 3 && !credits_) credits_ = true, console::test::pixels(true);
+        if (f.step == 3 && f.sub_step == 2) finale = true;
+        if (credits_) sampler_.frame();
+    }
+
+    const std::vector<galvo::RollActorSample>& samples() const { return sampler_.samples(); }
+    bool finale = false;  // the roll call's finale reached
+
+private:
+    galvo::RollActorSampler sampler_;
+    bool credits_ = false;
+};
+
+// Character 0's run never loses a round, so its ending's credits are the
+// roll call: twelve vignettes, each of whose actor (our figure in the roll
+// call's packs) the program draws where its object stands, its head, body and
+// legs in its character's colours of the colour file in nine tenths of its
+// hold's frames at least (the legs before the caption's text, which stands
+// in front of them), and its picture follows its act: character 1's
+// head is seen along its move right, more than 32 pixels of it. The play is
+// checked by the game's memory up to the credits, which are drawn.
+TEST(GalvoRollCall, ARunWithNoRoundLostEndsInTheRollCallAndEveryVignettesActorIsSeenActing) {
+    const console::test::NoPixels no_pixels;
+    Seen seen;
+    seen.character = 0;
+    SeenScreens screens;
+    RollCallWatcher player(seen, disc_colour_file());
+    const console::RunResult r = galvo_test::played_run("galvo_roll_call", kRollCallFrames, player, screens);
+
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    ASSERT_NE(seen.ending, 0u) << "the ending";
+    EXPECT_EQ(galvo::match_state.round_lost, 0) << "no round lost";
+    EXPECT_TRUE(player.finale) << "the roll call's twelve vignettes ran";
+    const std::vector<galvo::RollActorSample>& samples = player.samples();
+    using Sample = galvo::RollActorSample;
+    for (int p = 0; p < 12; ++p) {
+        const auto [head, n] = galvo::roll_share(samples, p, [](const Sample& s) { return s.head; });
+        EXPECT_GE(n, 30) << "position " << p << ": frames of its hold with the actor's box on the picture";
+        EXPECT_GE(head, 0.9) << "position " << p << ": the head";
+        EXPECT_GE(galvo::roll_share(samples, p, [](const Sample& s) { return s.body; }).first, 0.9) << "position " << p;
+        EXPECT_GE(galvo::roll_share(samples, p, [](const Sample& s) { return s.legs; }, true).first, 0.9) << "position " << p;
+    }
+    int low = 1 << 20, high = -(1 << 20);
+    for (const Sample& s : samples)
+        if (s.position == 1 && s.head) low = std::min(low, s.x), high = std::max(high, s.x);
+    EXPECT_GT(high - low, 32) << "character 1's head seen along its move";
+}
 
 }  // namespace
