@@ -149,8 +149,52 @@ GE_AVX2_FN inline int t4_run_wide(const uint32_t* palette, const uint8_t* bytes,
 // the readable end goes texel by texel. Whole blocks through the AVX2 lanes.
 inline void t4_swizzled_row(const Sampler& sm, int y, int x0, int n, uint32_t* out);
 
+#if GE_AVX2
+// The leading multiple of eight of n 8-bit texels (from bytes, one after
+// another where run, else at bytes[cols[i]]) through the colour table's
+// decoded entries, as fetch() looks them up; returns how many.
+GE_AVX2_FN inline int t8_row_wide(const Clut& c, const uint8_t* bytes, const int* cols, bool run, int n, uint32_t* out) {
+    const __m128i shift = _mm_cvtsi32_si128(c.shift);
+    const __m256i mask = _mm256_set1_epi32(c.mask), start = _mm256_set1_epi32((c.start & 0x1F) << 4);
+    const __m256i entries = _mm256_set1_epi32(0x1FF);
+    const int* table = reinterpret_cast<const int*>(c.decoded);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i raw;
+        if (run) {
+            raw = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i)));
+        } else {
+            raw = _mm256_setr_epi32(bytes[cols[i]], bytes[cols[i + 1]], bytes[cols[i + 2]], bytes[cols[i + 3]],
+                                    bytes[cols[i + 4]], bytes[cols[i + 5]], bytes[cols[i + 6]], bytes[cols[i + 7]]);
+        }
+        const __m256i index =
+            _mm256_and_si256(_mm256_or_si256(_mm256_and_si256(_mm256_srl_epi32(raw, shift), mask), start), entries);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(table, index, 4));
+    }
+    return i;
+}
+#endif
+
 template <int PSM, bool SWIZZLE>
 void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, uint32_t* out) {
+    if constexpr (PSM == gu::kPsmT8 && !SWIZZLE) {
+        // The row's bytes all readable: index the row and the decoded table directly.
+        const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
+        if (sm.limit == nullptr || row + size_t(sm.tex->width) <= sm.limit) {
+            const Clut& c = *sm.clut;
+            const uint8_t* bytes = run ? row + cols[0] : row;
+            int i = 0;
+#if GE_AVX2
+            if (wide_lanes()) i = t8_row_wide(c, bytes, cols, run, n, out);
+#endif
+            const uint32_t start = uint32_t(c.start & 0x1F) << 4;
+            for (; i < n; ++i) {
+                const uint32_t raw = run ? bytes[i] : bytes[cols[i]];
+                out[i] = c.decoded[(((raw >> c.shift) & uint32_t(c.mask)) | start) & 0x1FF];
+            }
+            return;
+        }
+    }
     if constexpr (PSM == gu::kPsmT4 && SWIZZLE) {
         if (run) {
             t4_swizzled_row(sm, ty, cols[0], n, out);
@@ -842,6 +886,49 @@ inline void mix_rows(const uint32_t* t0, const uint32_t* t1, const RowTaps& t, i
 // same) and mixed; otherwise texel by texel.
 using LinearSpanFn = void (*)(const Sampler&, const RowTaps& t, int n, uint32_t* out);
 
+// Whether every texel of the sampler's texture can be read (no fetch meets the
+// end of video memory).
+GE_INLINE bool texture_whole(const Sampler& sm) { return sm.limit == nullptr || sm.end <= sm.limit; }
+
+#if GE_AVX2
+// The 16-bit texels at rows[k] * stride + cols[k] of an upright texture whose
+// every texel is readable, for eight pixels, as 8888.
+template <int PSM>
+GE_AVX2_FN GE_INLINE __m256i texels16_wide(const uint8_t* texels, size_t row_bytes, const int* cols, const int* rows) {
+    alignas(32) uint32_t raw[8];
+    for (int k = 0; k < 8; ++k) {
+        uint16_t v;
+        std::memcpy(&v, texels + size_t(rows[k]) * row_bytes + size_t(cols[k]) * 2, 2);
+        raw[k] = v;
+    }
+    return decode16_lanes_wide<PSM>(_mm256_load_si256(reinterpret_cast<const __m256i*>(raw)));
+}
+
+// linear_span's texel-by-texel mixes for a 16-bit direct-colour upright
+// texture whose every texel is readable, over the leading multiple of eight
+// of n: each pixel's four texels picked from the rows, decoded and mixed eight
+// pixels at once (mix4_wide: mix4's operations in the same order); returns how many.
+template <int PSM>
+GE_AVX2_FN int linear_span16_wide(const Sampler& sm, const RowTaps& t, int n, uint32_t* out) {
+    const LinearTaps& cu = t.across;
+    const uint8_t* texels = sm.tex->texels;
+    const size_t rb = sm.row_bytes;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i c00 = texels16_wide<PSM>(texels, rb, cu.c0 + i, t.r0 + i);
+        const __m256i c10 = texels16_wide<PSM>(texels, rb, cu.c1 + i, t.r0 + i);
+        const __m256i c01 = texels16_wide<PSM>(texels, rb, cu.c0 + i, t.r1 + i);
+        const __m256i c11 = texels16_wide<PSM>(texels, rb, cu.c1 + i, t.r1 + i);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            mix4_wide(c00, c10, c01, c11, _mm256_loadu_ps(cu.w + i), _mm256_loadu_ps(t.wv + i)));
+    }
+    return i;
+}
+#endif
+
+template <int PSM>
+constexpr bool kDirect16 = PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444;
+
 template <int PSM, bool SWIZZLE>
 void linear_span(const Sampler& sm, const RowTaps& t, int n, uint32_t* out) {
     const LinearTaps& cu = t.across;
@@ -852,7 +939,12 @@ void linear_span(const Sampler& sm, const RowTaps& t, int n, uint32_t* out) {
         mix_rows(top, bottom, t, n, out);
         return;
     }
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if GE_AVX2
+    if constexpr (!SWIZZLE && kDirect16<PSM>)
+        if (wide_lanes() && texture_whole(sm)) i = linear_span16_wide<PSM>(sm, t, n, out);
+#endif
+    for (; i < n; ++i) {
         const int c0 = cu.c0[i], c1 = cu.c1[i];
         out[i] = mix4(fetch<PSM, SWIZZLE>(sm, c0, t.r0[i]), fetch<PSM, SWIZZLE>(sm, c1, t.r0[i]),
                       fetch<PSM, SWIZZLE>(sm, c0, t.r1[i]), fetch<PSM, SWIZZLE>(sm, c1, t.r1[i]), cu.w[i], t.wv[i]);
@@ -931,7 +1023,54 @@ uint32_t sample_linear(const Sampler& sm, float u, float v) {
                 fetch<PSM, SWIZZLE>(sm, tu.c0, tv.c1), fetch<PSM, SWIZZLE>(sm, tu.c1, tv.c1), tu.w, tv.w);
 }
 
+// A row of n nearest texels at the texture coordinates (u[i], v[i]) (a
+// triangle's row), as sample_nearest() gives each.
+using NearestSpanFn = void (*)(const Sampler&, const float* u, const float* v, int n, uint32_t* out);
+
+#if GE_AVX2
+// The wrapped texel coordinates floor(t) of eight coordinates (|t| < 2^23).
+GE_AVX2_FN GE_INLINE __m256i nearest8_wide(__m256 t, int size, int mode) {
+    const __m256i i = _mm256_cvttps_epi32(t);
+    const __m256i c = _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(t, _mm256_cvtepi32_ps(i), _CMP_LT_OQ)));
+    const __m256i last = _mm256_set1_epi32(size - 1);
+    if (mode == gu::kClamp) return _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), last);
+    return _mm256_and_si256(c, last);
+}
+
+// nearest_span for a 16-bit direct-colour upright texture whose every texel
+// is readable, over the leading multiple of eight of n (u and v hold at least
+// that many): stops at the first eight with a coordinate not below 2^23 in
+// size; returns how many.
+template <int PSM>
+GE_AVX2_FN int nearest_span16_wide(const Sampler& sm, const float* u, const float* v, int n, uint32_t* out) {
+    const __m256 limit = _mm256_set1_ps(8388608.0f), magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    alignas(32) int cols[8], rows[8];
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 uu = _mm256_loadu_ps(u + i), vv = _mm256_loadu_ps(v + i);
+        const __m256 in_u = _mm256_cmp_ps(_mm256_and_ps(uu, magnitude), limit, _CMP_LT_OQ);
+        const __m256 in_v = _mm256_cmp_ps(_mm256_and_ps(vv, magnitude), limit, _CMP_LT_OQ);
+        if (_mm256_movemask_ps(_mm256_and_ps(in_u, in_v)) != 0xFF) break;
+        _mm256_store_si256(reinterpret_cast<__m256i*>(cols), nearest8_wide(uu, sm.tex->width, sm.wrap_u));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rows), nearest8_wide(vv, sm.tex->height, sm.wrap_v));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), texels16_wide<PSM>(sm.tex->texels, sm.row_bytes, cols, rows));
+    }
+    return i;
+}
+#endif
+
+template <int PSM, bool SWIZZLE>
+void nearest_span(const Sampler& sm, const float* u, const float* v, int n, uint32_t* out) {
+    int i = 0;
+#if GE_AVX2
+    if constexpr (!SWIZZLE && kDirect16<PSM>)
+        if (wide_lanes() && texture_whole(sm)) i = nearest_span16_wide<PSM>(sm, u, v, n, out);
+#endif
+    for (; i < n; ++i) out[i] = sample_nearest<PSM, SWIZZLE>(sm, u[i], v[i]);
+}
+
 // The routines of the bound texture's format and layout.
+NearestSpanFn nearest_span_for(const Sampler& sm);
 NearestRowsFn nearest_rows_for(const Sampler& sm);
 LinearRowFn linear_row_for(const Sampler& sm);
 LinearSpanFn linear_span_for(const Sampler& sm);

@@ -139,18 +139,25 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
     const int py1 = std::min(r.y1, int(std::min(std::ceil(maxy), 1e6)));
 
     const SpanWriteFn write = span_write_for(r);
-    const bool per_fragment = span_is_per_fragment(write);
     const SampleFn sample_at = r.texturing && r.sampler.usable ? sample_for(r.sampler, r.linear) : nullptr;
+    // Each fragment goes through fragment_shaded() on its own where the span
+    // routine reads a depth (which varies along the row), and under the colour
+    // test where the texture may lie in the rows the triangle writes: there
+    // each pixel reads its texel after the pixels before it are written.
+    // Elsewhere a row's colours are all worked out, then written.
+    const bool per_fragment =
+        span_reads_depth(write) || (span_is_per_fragment(write) && sample_at != nullptr && !texture_apart(r, py0, py1));
     uint32_t* colors = span_colors();
 #if GE_AVX2
-    // Flat, linearly filtered rows that go straight to the span routine: each
-    // row's texture coordinates and taps in vector lanes, then its texels
-    // through two decoded texture rows where every pixel reads the same two.
-    // Those rows are kept from one screen row to the next only where the
+    // Flat rows that go straight to the span routine: each row's texture
+    // coordinates in vector lanes, then its texels; linearly filtered, through
+    // their taps and two decoded texture rows where every pixel reads the same
+    // two. Those rows are kept from one screen row to the next only where the
     // texture lies apart from the rows the triangle writes (a row's texels are
     // all read before it is written, as the per-pixel loop reads them).
-    const bool rows_wide = sample_at != nullptr && r.linear && flat && !per_fragment && wide_lanes();
-    const LinearSpanFn linear_span_at = rows_wide ? linear_span_for(r.sampler) : nullptr;
+    const bool rows_wide = sample_at != nullptr && flat && !per_fragment && wide_lanes();
+    const LinearSpanFn linear_span_at = rows_wide && r.linear ? linear_span_for(r.sampler) : nullptr;
+    const NearestSpanFn nearest_span_at = rows_wide && !r.linear ? nearest_span_for(r.sampler) : nullptr;
     const bool keep_lines = rows_wide && texture_apart(r, py0, py1);
     const Edge edges[3] = {e0, e1, e2};
     linear_lines_forget();
@@ -172,6 +179,14 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
                 linear_span_at(r.sampler, g_rows.taps, n, colors);
             else
                 for (int i = 0; i < n; ++i) colors[i] = sample_at(r.sampler, g_rows.u[i], g_rows.v[i]);
+            texture_function_span(s, flat_color, colors, n);
+            write(r, xs, y, colors, n, 0);
+            continue;
+        }
+        if (nearest_span_at != nullptr) {
+            const int n = xe - xs;
+            triangle_uv_wide(edges, cy, area, a, b, c, xs, n, g_rows.u, g_rows.v);
+            nearest_span_at(r.sampler, g_rows.u, g_rows.v, n, colors);
             texture_function_span(s, flat_color, colors, n);
             write(r, xs, y, colors, n, 0);
             continue;

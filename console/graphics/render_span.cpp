@@ -466,13 +466,34 @@ void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int
     }
 }
 
+// The colour test without the stencil or depth test: each fragment's colour
+// test as fragment_shaded() takes it, then each run of fragments that passed
+// through the routine for the draw's alpha test and blend (the tests of one
+// fragment read nothing another writes, so the bytes are the same). The
+// depth is not read.
+void write_span_colour_test(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z) {
+    const State& s = *r.s;
+    const SpanWriteFn write = colour_write_for<PickRow>(r);
+    const uint32_t mask = s.color_mask;
+    const int func = s.color_func, ref = int(s.color_ref & mask);
+    auto pass = [&](int i) { return compare(func, int(colors[i] & 0xFFFFFFu & mask), ref); };
+    for (int i = 0; i < n;) {
+        while (i < n && !pass(i)) ++i;
+        const int run = i;
+        while (i < n && pass(i)) ++i;
+        if (i > run) write(r, x + run, y, colors + run, i - run, z);
+    }
+}
+
 }  // namespace
 
 SpanWriteFn span_write_for(const Raster& r) {
     const State& s = *r.s;
     const bool stencil = s.enabled[gu::kStencilTest] && stencil_max(r.psm) > 0;
+    const bool depth = s.enabled[gu::kDepthTest] && r.depth != nullptr;
+    if (s.enabled[gu::kColorTest] && !stencil && !depth) return write_span_colour_test;
     if (s.enabled[gu::kColorTest] || stencil) return write_span_per_fragment;
-    if (s.enabled[gu::kDepthTest] && r.depth != nullptr) return write_span_depth;
+    if (depth) return write_span_depth;
     return colour_write_for<PickRow>(r);
 }
 
@@ -482,7 +503,11 @@ BlockWriteFn block_write_for(const Raster& r) {
     return colour_write_for<PickBlock>(r);
 }
 
-bool span_is_per_fragment(SpanWriteFn fn) { return fn == write_span_per_fragment || fn == write_span_depth; }
+bool span_is_per_fragment(SpanWriteFn fn) {
+    return fn == write_span_per_fragment || fn == write_span_depth || fn == write_span_colour_test;
+}
+
+bool span_reads_depth(SpanWriteFn fn) { return fn == write_span_per_fragment || fn == write_span_depth; }
 
 void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
     const bool rgba = s.tex_comp == gu::kTccRgba;

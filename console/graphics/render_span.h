@@ -14,12 +14,17 @@ namespace console::ge {
 // Writes n colours (8888) to row y from column x.
 using SpanWriteFn = void (*)(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z);
 
-// The routine for the draw's state. With the colour, stencil or depth test
-// it tests every fragment at the one depth it is given: a rasteriser whose
-// depth varies across the span (span_is_per_fragment) runs fragment_shaded()
-// per pixel instead.
+// The routine for the draw's state. With the stencil or depth test it tests
+// every fragment at the one depth it is given: a rasteriser whose depth
+// varies across the span (span_reads_depth) runs fragment_shaded() per pixel
+// instead.
 SpanWriteFn span_write_for(const Raster& r);
+// Whether the routine tests anything besides the alpha (the colour, stencil
+// or depth test).
 bool span_is_per_fragment(SpanWriteFn fn);
+// Whether it reads the depth it is given (the stencil or depth test): the
+// colour test alone takes a span whose depth varies.
+bool span_reads_depth(SpanWriteFn fn);
 
 // Writes h rows of n colours (8888, row after row) from row y and column x,
 // as h calls of the span routine would.

@@ -61,6 +61,10 @@ struct PickLinearColumn {
     static constexpr LinearColumnFn fn = linear_column<PSM, SW>;
 };
 template <int PSM, bool SW>
+struct PickNearestSpan {
+    static constexpr NearestSpanFn fn = nearest_span<PSM, SW>;
+};
+template <int PSM, bool SW>
 struct PickSampleNearest {
     static constexpr SampleFn fn = sample_nearest<PSM, SW>;
 };
@@ -71,6 +75,7 @@ struct PickSampleLinear {
 
 }  // namespace
 
+NearestSpanFn nearest_span_for(const Sampler& sm) { return by_format<PickNearestSpan>(sm); }
 NearestRowsFn nearest_rows_for(const Sampler& sm) { return by_format<PickNearestRows>(sm); }
 LinearRowFn linear_row_for(const Sampler& sm) { return by_format<PickLinear>(sm); }
 LinearSpanFn linear_span_for(const Sampler& sm) { return by_format<PickLinearSpan>(sm); }

@@ -2,6 +2,8 @@
 // depth test and mask, stencil in the 5551 alpha bit.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "console/graphics/tests/ge_test_util.h"
 
 namespace {
@@ -125,6 +127,63 @@ TEST(GePipeline, TextureFunctionModulateAndReplace) {
         gu::TexFunc(c.tfx, c.tcc);
         sprite(0, 0, 2, 2, 0, 0, 2, 2, c.vertex);
         EXPECT_EQ(pixel(1, 1), c.expected);
+    }
+}
+
+// The colour test on general triangles (NOTEQUAL, reference 0: black texels
+// dropped), nearest and linear at one texel a pixel (where linear is
+// nearest). From a texture apart from the target: each covered pixel is its
+// texel unless that is black. From a texture lying in the row the triangle
+// writes, one texel left of each pixel: each pixel reads its texel after the
+// pixel before it was written, so the first pixel, whose texel is black,
+// keeps its colour and that colour runs on along the row.
+TEST(GePipeline, ColourTestDropsBlackTexelsOfTriangles) {
+    constexpr uint16_t kBackground = 0xFC00;
+    auto colour_test = [](int filter) {
+        gu::Enable(gu::kTexture2D);
+        gu::TexMode(gu::kPsm5551, 0, 0, 0);
+        gu::TexFilter(filter, filter);
+        gu::TexFunc(gu::kTfxModulate, gu::kTccRgb);
+        gu::Enable(gu::kColorTest);
+        gu::ColorFunc(gu::kNotEqual, 0, 0xFFFFFF);
+    };
+    alignas(16) static uint16_t texels[16 * 16];
+    auto texel = [](int x, int y) { return uint16_t((x + y) % 3 == 0 ? 0x8000 : 0x8000 | x | y << 5 | 1 << 10); };
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) texels[y * 16 + x] = texel(x, y);
+    for (int filter : {gu::kNearest, gu::kLinear}) {
+        SCOPED_TRACE(testing::Message() << "filter " << filter);
+        // Apart: the triangle (100, 100), (116, 100), (100, 116) over the texture's 16 x 16.
+        fresh();
+        fill(kBackground);
+        colour_test(filter);
+        gu::TexImage(0, 16, 16, 16, texels);
+        static gu::VertexTexColor16 apart[3] = {tv(0, 0, 0xFFFFFFFF, 100, 100), tv(16, 0, 0xFFFFFFFF, 116, 100),
+                                                tv(0, 16, 0xFFFFFFFF, 100, 116)};
+        gu::DrawArray(gu::kTriangles, gu::kVertexTexColor16, 3, nullptr, apart);
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                // Centres with i + j + 1 < 16 are inside; the long edge is a right edge.
+                const bool covered = i + j <= 14, dropped = (i + j) % 3 == 0;
+                ASSERT_EQ(pixel(100 + i, 100 + j), covered && !dropped ? texel(i, j) : kBackground)
+                    << "pixel " << i << ", " << j;
+            }
+        // In the row written: texel k is pixel (99 + k, 100); the triangle
+        // (100, 100), (120, 100), (100, 101) covers pixels 100..109 of row 100.
+        fresh();
+        fill(kBackground);
+        const auto put = [](int x, uint16_t v) { std::memcpy(vram() + (100 * 512 + x) * 2, &v, 2); };
+        put(99, 0x8000);
+        for (int x = 100; x < 121; ++x) put(x, uint16_t(0x8000 | (x - 99)));
+        colour_test(filter);
+        gu::TexImage(0, 32, 1, 512, vram() + (100 * 512 + 99) * 2);
+        static gu::VertexTexColor16 in_row[3] = {tv(0, 0, 0xFFFFFFFF, 100, 100), tv(20, 0, 0xFFFFFFFF, 120, 100),
+                                                 tv(0, 1, 0xFFFFFFFF, 100, 101)};
+        gu::DrawArray(gu::kTriangles, gu::kVertexTexColor16, 3, nullptr, in_row);
+        EXPECT_EQ(pixel(99, 100), 0x8000);
+        for (int x = 100; x < 110; ++x) EXPECT_EQ(pixel(x, 100), 0x8001) << "pixel " << x;
+        EXPECT_EQ(pixel(110, 100), 0x8000 | 11);
+        EXPECT_EQ(pixel(100, 101), kBackground);
     }
 }
 

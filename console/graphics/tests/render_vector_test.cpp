@@ -244,8 +244,9 @@ void sheared_quad(int x, int y, int w, int h, int shear, int tilt, int u0, int v
     strip(q, 4);
 }
 
-// Linearly filtered flat quads whose rows go to the triangles (sheared, as a
-// scrolled line shears a plane's rows, and tilted), in every texture format,
+// Flat quads, linearly filtered and nearest, whose rows go to the triangles
+// (sheared, as a scrolled line shears a plane's rows, and tilted, so that the
+// texture rows change along a screen row), in every texture format,
 // swizzled or not, wrapped and clamped: rows of lengths around the lanes',
 // near a texel a pixel and scaled, past the texture's edges; the texture
 // apart from what the quads write and inside the rows they write (the
@@ -264,38 +265,39 @@ TEST(GeVectorPaths, ShearedFilteredQuadsOfEveryFormat) {
         {100, 30, 17, 3, 10, 5, 30, 90},      {33, 12, -40, 0, 70, 60, 5, 80}, {7, 40, 2, 0, 0, 0, 120, 13},
         {120, 25, 5, 0, -20, -8, 100, 17},
     };
-    for (int psm = 0; psm < 8; ++psm)
-        for (int swizzle = 0; swizzle < 2; ++swizzle)
-            for (int in_target = 0; in_target < 2; ++in_target)
-                for (int wrap = 0; wrap < 2; ++wrap) {
-                    const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
-                        scene_texture(psm, swizzle != 0);
-                        if (in_target) gu::TexImage(0, 64, 64, 64, vram() + 128 * 1024);  // from row 128 of the target
-                        scene_clut(gu::kPsm5551, 0, 0xFF, 3);
-                        gu::TexFilter(gu::kLinear, gu::kLinear);
-                        gu::TexWrap(wrap, wrap);
-                        gu::Enable(gu::kBlend);
-                        gu::Enable(gu::kAlphaTest);
-                        int x = 4, y = in_target ? 110 : 2;
-                        for (const Quad& q : kQuads) {
-                            sheared_quad(x, y, q.w, q.h, q.shear, q.tilt, q.u0, q.v0, q.u1, q.v1,
-                                         q.h % 2 ? 0xC0FF80FF : 0xFFFFFFFF);
-                            y += q.h + 4;
-                            if (y > 230) y = in_target ? 110 : 2, x += 160;
-                        }
-                        // Fractional corners and texture coordinates, where every product and sum rounds.
-                        static FloatVertex f[4];
-                        const float fx = 300.37f, fy = in_target ? 111.61f : 150.61f;
-                        f[0] = {0.31f, 3.7f, 0xFFFFFFFF, fx, fy, 0};
-                        f[1] = {57.93f, 4.1f, 0xFFFFFFFF, fx + 97.13f, fy + 0.77f, 0};
-                        f[2] = {1.13f, 29.9f, 0xFFFFFFFF, fx + 23.29f, fy + 31.3f, 0};
-                        f[3] = {58.71f, 30.3f, 0xFFFFFFFF, fx + 120.41f, fy + 32.06f, 0};
-                        gu::DrawArray(gu::kTriangleStrip, kVertexFloat, 4, nullptr, f);
-                    });
-                    for (size_t k = 1; k < hashes.size(); ++k)
-                        EXPECT_EQ(hashes[0], hashes[k]) << "format " << psm << " swizzled " << swizzle << " in the target "
-                                                        << in_target << " wrap " << wrap << ", " << lanes_name(lanes[k]);
-                }
+    for (int filter : {gu::kLinear, gu::kNearest})
+        for (int psm = 0; psm < 8; ++psm)
+            for (int swizzle = 0; swizzle < 2; ++swizzle)
+                for (int in_target = 0; in_target < 2; ++in_target)
+                    for (int wrap = 0; wrap < 2; ++wrap) {
+                        const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
+                            scene_texture(psm, swizzle != 0);
+                            if (in_target) gu::TexImage(0, 64, 64, 64, vram() + 128 * 1024);  // from row 128 of the target
+                            scene_clut(gu::kPsm5551, 0, 0xFF, 3);
+                            gu::TexFilter(filter, filter);
+                            gu::TexWrap(wrap, wrap);
+                            gu::Enable(gu::kBlend);
+                            gu::Enable(gu::kAlphaTest);
+                            int x = 4, y = in_target ? 110 : 2;
+                            for (const Quad& q : kQuads) {
+                                sheared_quad(x, y, q.w, q.h, q.shear, q.tilt, q.u0, q.v0, q.u1, q.v1,
+                                             q.h % 2 ? 0xC0FF80FF : 0xFFFFFFFF);
+                                y += q.h + 4;
+                                if (y > 230) y = in_target ? 110 : 2, x += 160;
+                            }
+                            // Fractional corners and texture coordinates, where every product and sum rounds.
+                            static FloatVertex f[4];
+                            const float fx = 300.37f, fy = in_target ? 111.61f : 150.61f;
+                            f[0] = {0.31f, 3.7f, 0xFFFFFFFF, fx, fy, 0};
+                            f[1] = {57.93f, 4.1f, 0xFFFFFFFF, fx + 97.13f, fy + 0.77f, 0};
+                            f[2] = {1.13f, 29.9f, 0xFFFFFFFF, fx + 23.29f, fy + 31.3f, 0};
+                            f[3] = {58.71f, 30.3f, 0xFFFFFFFF, fx + 120.41f, fy + 32.06f, 0};
+                            gu::DrawArray(gu::kTriangleStrip, kVertexFloat, 4, nullptr, f);
+                        });
+                        for (size_t k = 1; k < hashes.size(); ++k)
+                            EXPECT_EQ(hashes[0], hashes[k]) << "filter " << filter << " format " << psm << " swizzled " << swizzle
+                                                             << " in the target " << in_target << " wrap " << wrap << ", " << lanes_name(lanes[k]);
+                    }
 }
 
 // 4-bit sprites in every 16-bit target under each blend and alpha test, with

@@ -24,6 +24,9 @@ constexpr int kPartFirstDataPart = 14;   // data part n is part 14 + n
 constexpr int kPartBankHeaders = 28;     // the stage sound-bank headers, 2 KB each
 constexpr int kPartEndingSequence = 30;  // the ending music sequence
 constexpr int kPartExtraBankBody = 32;   // the extra sound bank body
+// Data part 17, the mode-7 stages' data block: their plane's packed metatile
+// source (writer/plane_source.h).
+constexpr int kPartPlaneSource = 31;
 constexpr int kDataParts = kParts - kPartFirstDataPart;  // data parts 0-18
 
 constexpr uint32_t part_first_sector(int part) { return kPartTable[part]; }

@@ -6,6 +6,7 @@
 #include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/data/writer/option_parts.h"
+#include "games/morevant/data/writer/plane_source.h"
 #include "games/morevant/data/writer/sound_files.h"
 
 namespace morevant::writer {
@@ -40,6 +41,7 @@ std::vector<uint8_t> data_file_part(int part) {
             std::vector<uint8_t> contents = sound_part_contents(part);
             if (contents.empty()) contents = option_part_contents(part);
             std::copy(contents.begin(), contents.end(), bytes.begin());
+            if (part == kPartPlaneSource) put_plane_part(bytes);
             break;
         }
     }

@@ -119,6 +119,27 @@ uint32_t group_of_selector(uint32_t selector) {
         // out a pixel a frame and back half a pixel (32 and 64 frames), all of
         // 32 directions.
         {0x1A, 1},  {0x2A, 1},  {0x28, 0},
+        // The patrol gunner's shot (the halved fine aim), the background-layer
+        // boss's grabbers (their path's directions kept to 0-15) and the stage
+        // guardian's attacks (its aim 0-15, the ground shot's 1 or 7 and then
+        // 0 or 8, the chain's reversed direction): 16 directions, three
+        // quarters of a pixel a frame.
+        {0x3C, 11},
+        // The spread shots of the background-layer boss and the head of the
+        // stage guardian's chain (directions 0-15) fly in 16 directions, two
+        // pixels a frame; the four-part boss's shell bursts into eight
+        // fragments (directions 0-7), one in each of 8 directions.
+        {0x50, 20}, {0x58, 14},
+        // The lobber's jitter (directions 0-7) and the pop-up shooters'
+        // pellet burst (pieces 0-3 doubled to 0, 2, 4, 6: right, down, left
+        // and up about the centre piece 4), the flying pellets (0-7) and the
+        // shooters' wander (its picks 0-7) step in 8 directions.
+        {0x30, 25}, {0x2C, 23}, {0x2E, 24},
+        // The block formations' shape steps (entry k = shape row + piece,
+        // 0-15: the rows 0, 4, 8, 12 lay their pieces out right, down, left
+        // and up) and the bonus prize's circle (directions 0-15): 16
+        // directions, two pixels.
+        {0x08, 20},
     };
     for (const Named& n : kNamed)
         if (n.selector == selector) return n.group;

@@ -16,9 +16,16 @@
 // direction d at d x 360 / n degrees with y pointing down the screen. A step
 // selector (a byte offset into $A648) names the group of the form its
 // readers step with: 16 directions for the fan, loop and spiral shots and
-// the enemies that halve the fine aim, 64 for the guards' and orbiting
+// the enemies that halve the fine aim (the patrol gunner's shot, the
+// grabbers and the stage guardian's attacks at three quarters of a pixel a
+// frame; the spread shots, the guardian's chain head, the block formations'
+// shape steps and the bonus prize's circle at two pixels), 64
+// for the guards' and orbiting
 // shots' circles, 8 for the returning shots (at entry 509, so that the step
-// correction's entries 510-516 are its downward and upward steps), 32 for
+// correction's entries 510-516 are its downward and upward steps) and the
+// four-part boss's shell fragments, and at the pop-up shooters' own speeds
+// for their wander, their flying pellets, their pellet burst and the
+// lobber's jitter, 32 for
 // the homing shot and for the segmented boss's flight and arm (a pixel a
 // frame, the arm's pull-back half a pixel); the unit groups (speeds of 1/8 and 1 pixel) serve the
 // readers that scale the step by a size or radius.
@@ -46,10 +53,11 @@ struct StepGroup {
 constexpr StepGroup kStepGroups[] = {
     {0, 32, 0x080},   {32, 32, 0x100},  {64, 32, 0x180},  {96, 32, 0x200},  {128, 32, 0x280}, {160, 32, 0x300},
     {192, 32, 0x380}, {224, 32, 0x400}, {256, 32, 0x480}, {288, 32, 0x500}, {320, 32, 0x580},  // 0-10
-    {353, 64, 0x0C0}, {417, 64, 0x180},                                                        // 11, 12
+    {353, 16, 0x0C0}, {417, 64, 0x180},                                                        // 11, 12
     {481, 16, 0x400}, {509, 8, 0x400},  {517, 16, 0x300}, {533, 16, 0x020},                    // 13-16
     {549, 64, 0x100}, {613, 64, 0x240}, {677, 64, 0x300},                                      // 17-19
     {741, 16, 0x200}, {757, 32, 0x100}, {789, 16, 0x500},                                      // 20-22
+    {369, 8, 0x200},  {377, 8, 0x280},  {385, 8, 0x300},                                       // 23-25
 };
 
 // The step of entry e in 1/256 pixels (x, y) (0, 0 outside the groups), and

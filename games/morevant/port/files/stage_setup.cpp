@@ -1,5 +1,6 @@
 #include "games/morevant/port/files/stage_setup.h"
 
+#include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/tim_images.h"
 #include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/emu_machine.h"
@@ -15,7 +16,11 @@ namespace {
 constexpr uint32_t kStageCell = 0x028D;
 constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr int32_t kStageBanks[10] = {2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
-constexpr int32_t kStageDataPart = 2;
+// The stage's data block: data part 2, on the mode-7 stages 3 and 4 the part
+// that carries their plane's packed metatile source (the set-up of those
+// stages unpacks it into work RAM $7F:6000).
+constexpr int32_t kPlaneDataPart = kPartPlaneSource - kPartFirstDataPart;
+constexpr int32_t kStageDataParts[10] = {2, 2, 2, kPlaneDataPart, kPlaneDataPart, 2, 2, 2, 2, 2};
 
 // Our built-in tile block as the background's characters.
 void stage_characters() {
@@ -41,7 +46,7 @@ void port_stage_setup() {
     psx_frame_swap_enable(0);
     const uint8_t stage = *wram7e(kStageCell);
     select_stage_sound_bank(kStageBanks[stage < 10 ? stage : 9]);
-    load_data_part(kStageDataPart);
+    load_data_part(kStageDataParts[stage < 10 ? stage : 9]);
     stage_characters();
 }
 

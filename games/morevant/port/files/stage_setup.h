@@ -7,7 +7,8 @@
 namespace morevant {
 
 // For stage $7E:028D (0-9): frame swapping off, the stage's sound bank (our
-// table: stages 0-7 banks 2-9, stages 8 and 9 bank 9), data part 2, and the
+// table: stages 0-7 banks 2-9, stages 8 and 9 bank 9), data part 2 (on the
+// mode-7 stages 3 and 4 data part 17, their plane's metatile source), and the
 // stage's background characters: our built-in tile block at VRAM word 0x2000
 // (BG1's and BG2's characters).
 void port_stage_setup();

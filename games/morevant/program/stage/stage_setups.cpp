@@ -5,6 +5,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/program/data/packed_data.h"
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
@@ -26,6 +27,7 @@ using cells::w;
 constexpr uint32_t kStage = 0x028D, kSection = 0x028F, kScriptedSegment = 0x0292, kDemoMode = 0x1FB9;
 constexpr uint32_t kPlayerX = 0x045B, kPlayerY = 0x045E;
 constexpr uint32_t kRightLimit = 0x19E6, kLowerLimit = 0x19E8;
+constexpr uint16_t kPlaneSourceEntry = 34 * 7;  // unpack table offset: $7F:6000, 0x2000 bytes
 
 void text(uint8_t entry) {
     *reg_y.w = entry;
@@ -160,7 +162,14 @@ void xr_stage_setup_9() {
 }
 
 void xr_rotation_stage_setup() {
-    *reg_a.w = *reg_x.w;
+    // The plane's metatile source into $7F:6000 (the unpack table's entry
+    // 34, from the stage's data block), which the stage start's graphics
+    // copy has left cleared; then the tile map and collision maps from it.
+    const uint16_t list = *reg_x.w;
+    *reg_y.w = kPlaneSourceEntry;
+    xr_unpack_entry();
+    *reg_x.w = list;
+    *reg_a.w = list;
     xr_build_byte_tilemap();
     b(0x19EC) = 0;
     *ppu_reg(0x2133) = 0x40;

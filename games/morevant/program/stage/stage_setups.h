@@ -31,7 +31,8 @@ void xr_stage_setup_6();
 void xr_stage_setup_7();
 void xr_stage_setup_8();
 void xr_stage_setup_9();
-// X = the mode-7 block list: the common part of stages 3 and 4.
+// X = the mode-7 block list: the common part of stages 3 and 4 (the plane's
+// metatile source unpacked into $7F:6000 first, the unpack table's entry 34).
 void xr_rotation_stage_setup();
 void xr_section_start_place();
 void xr_stage_music_start();

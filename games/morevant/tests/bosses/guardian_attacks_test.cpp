@@ -5,11 +5,14 @@
 // counted off too, so that the guardian's defeat never waits for ever.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/morevant/program/bosses/boss_steps.h"
 #include "games/morevant/program/bosses/guardian/guardian_attacks.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
 
 namespace morevant::test {
 namespace {
@@ -85,6 +88,70 @@ TEST_F(GuardianAttackRunTest, AWaveEndedFromOutsideIsCountedOff) {
     EXPECT_EQ(al().max_alive, 1);
     EXPECT_NE(al().gone_on, 0);
     EXPECT_EQ(cells::b(kGuardianAttacksAlive), 0);
+}
+
+// The second form's ground shot on our image, made with direction 1 (to
+// the right) or 7 (to the left): it flies down and out to its side until
+// the map's ground stops it, then runs level the same way with direction 0
+// or 8 and ends on the ground.
+struct GroundPath {
+    std::vector<int> x, y, direction;
+};
+GroundPath& gp() {
+    static GroundPath p;
+    return p;
+}
+void look_at_the_ground_shot() {
+    const uint32_t s = al().object;
+    if (obj::at(s, obj::kState) == 0 || obj::at(s, obj::kType) != kGuardianBShotType) return;
+    obj::at(s, obj::kRunFlags) |= 0x40;
+    gp().x.push_back(obj::at_w(s, obj::kX));
+    gp().y.push_back(obj::at_w(s, obj::kY));
+    gp().direction.push_back(obj::at(s, obj::kDirection));
+}
+
+TEST_F(GuardianAttackRunTest, OnOurImageTheGroundShotFliesDownToItsSideThenRunsLevelThatWay) {
+    constexpr uint16_t kGround = 0x0140;
+    struct Case {
+        uint8_t direction, level;  // made with, and on the ground
+        int side;                  // +1 right, -1 left
+    } const cases[] = {{1, 0, +1}, {7, 8, -1}};
+    for (const Case& c : cases) {
+        static uint8_t g_direction;
+        g_direction = c.direction;
+        al() = AttackLook{};
+        gp() = GroundPath{};
+        each_frame() = [] {
+            look();
+            look_at_the_ground_shot();
+        };
+        test_program().arm = [] {
+            stage_start();
+            boss::clear_work_block();
+            ground_from_y(kGround);
+            step_script(0x21, 0xDA, 0x2400, {0x40});
+            step_script(0x21, 0xEA, 0x2410, {0x40});
+            al().object = place(kGuardianBShotType, 0, 0x0200, kGround - 0x20);
+            obj::at(al().object, obj::kDirection) = g_direction;
+        };
+        frames_run() = 0;
+        run(240, load_our_program_image);
+        const GroundPath& p = gp();
+        ASSERT_FALSE(p.x.empty()) << int{c.direction};
+        EXPECT_NE(al().gone_on, 0) << "ended on the ground";
+        EXPECT_EQ(cells::b(kGuardianAttacksAlive), 0);
+        size_t landed = 0;
+        while (landed < p.direction.size() && p.direction[landed] == c.direction) ++landed;
+        ASSERT_LT(landed, p.direction.size()) << "direction " << int{c.direction} << ": never landed";
+        EXPECT_EQ(p.direction[landed], c.level);
+        // The flight: out to its side and down, from where it waited.
+        EXPECT_GT((p.x[landed] - p.x.front()) * c.side, 8) << int{c.direction};
+        EXPECT_GT(p.y[landed] - p.y.front(), 8) << int{c.direction};
+        EXPECT_LT(p.y[landed], kGround + 16) << "stopped by the ground";
+        // The run along the ground: on the same side, no higher than where it landed.
+        EXPECT_GT((p.x.back() - p.x[landed]) * c.side, 0) << int{c.direction};
+        EXPECT_GE(p.y.back(), p.y[landed] - 1) << int{c.direction};
+    }
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST_F(OurBossDataTest, StageFiveIsTheBackgroundLayerBossArena) {
     EXPECT_EQ(written.front().parameter, 16);
     EXPECT_LE(written.front().x >> 5, 0x120u >> 5);
     // The walk out of the stage ends past the boss's walk and its farthest
-    // part, and out of the view there; on the other stages at their maps'
-    // end.
+    // part, and out of the view there; on the mode-7 stages on their plane;
+    // on the other stages at their maps' end.
     int16_t reach = 0;
     for (const auto& o : writer::kLayerBossPartOffsets) reach = std::max<int16_t>(reach, o[0]);
     for (uint32_t s = 0; s < writer::kWalkEndStages; ++s) {
@@ -110,6 +110,11 @@ TEST_F(OurBossDataTest, StageFiveIsTheBackgroundLayerBossArena) {
         if (s == writer::kLayerBossStage) {
             EXPECT_GT(end, 0x180 + reach);
             EXPECT_LE(end, 0x180 + 0x100) << "a short walk";
+        } else if (writer::mode7_stage(s)) {
+            // On the mode-7 plane (1024 pixels wide): past the gate behind
+            // the boss.
+            EXPECT_GT(end, writer::gate_spot(s).x) << "stage " << s;
+            EXPECT_LT(end, 0x0400) << "stage " << s;
         } else {
             EXPECT_EQ(end, 0x0FD0) << "stage " << s;
         }

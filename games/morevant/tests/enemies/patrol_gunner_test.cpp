@@ -5,11 +5,14 @@
 // scores entry 0x1F and leaves an explosion cluster.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "games/morevant/program/enemies/ground/patrol_gunner.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
 
 namespace morevant::test {
 namespace {
@@ -34,6 +37,53 @@ struct GunLook {
 GunLook& gl() {
     static GunLook l;
     return l;
+}
+
+// The flights of the real shots: where each began to move and where it was
+// last, and where the gunner stood as it fired.
+struct Flight {
+    double x0 = 0, y0 = 0, x = 0, y = 0;
+    bool moved = false;
+};
+struct FlightLook {
+    std::vector<Flight> flights;
+    std::map<uint32_t, size_t> live;  // slot -> its flight
+    double gunner_x = 0, gunner_y = 0;
+};
+FlightLook& fl() {
+    static FlightLook l;
+    return l;
+}
+double px(uint32_t slot, uint32_t field) { return obj::at_l(slot, field) / 256.0; }
+void look_at_flights() {
+    FlightLook& l = fl();
+    for (auto it = l.live.begin(); it != l.live.end();) {
+        if (obj::at(it->first, obj::kState) == 0 || obj::at(it->first, obj::kType) != kGunnerShotType) {
+            it = l.live.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (uint32_t s : slots_of_type(kGunnerShotType)) {
+        obj::at(s, obj::kRunFlags) |= 0x40;  // in view
+        const double x = px(s, obj::kPosX), y = px(s, obj::kPosY);
+        auto found = l.live.find(s);
+        if (found == l.live.end()) {
+            l.live[s] = l.flights.size();
+            l.flights.push_back({x, y, x, y, false});
+            l.gunner_x = px(gl().slot, obj::kPosX);
+            l.gunner_y = px(gl().slot, obj::kPosY);
+            continue;
+        }
+        Flight& f = l.flights[found->second];
+        if (!f.moved && (x != f.x || y != f.y)) {
+            f.moved = true;
+            f.x0 = f.x;
+            f.y0 = f.y;
+        }
+        f.x = x;
+        f.y = y;
+    }
 }
 
 void look() {
@@ -135,6 +185,56 @@ TEST_F(GunnerRunTest, TheLethalHitScoresAndLeavesACluster) {
         EXPECT_EQ(gl().clusters, 1);
         EXPECT_EQ(obj::at(gl().slot, obj::kState), 0) << "deleted 32 frames later";
         EXPECT_EQ(gl().shots.size(), 2u);
+    }
+}
+
+// On our image, the player at each side of the gunner and above it: the
+// gunner halves its 32-direction aim to one of 16 directions, and every
+// shot of the burst flies straight along it, towards the player, within a
+// sixteenth of a turn of his bearing from the gunner, coming nearer him.
+TEST_F(GunnerRunTest, OnOurImageEveryShotFliesAtThePlayerItAimedAt) {
+    const double pi = 3.14159265358979323846;
+    struct Case {
+        int dx, dy;
+    } const cases[] = {{0x60, 0}, {-0x60, 0}, {0x40, -0x40}, {-0x20, -0x60}, {0x70, -0x20}, {-0x50, -0x30}, {0x08, -0x70}};
+    for (const Case& c : cases) {
+        static Case g_case;
+        g_case = c;
+        gl() = GunLook{};
+        fl() = FlightLook{};
+        test_program().types[kGunnerShotType] = {};
+        each_frame() = [] {
+            look();
+            look_at_flights();
+        };
+        test_program().arm = [] {
+            gunner_tables();
+            // The shot's scripts, one long frame each.
+            step_script(0x21, 0xF8, 0x2430, {0x40});
+            step_script(0x21, 0xFA, 0x2440, {0x40});
+            step_script(0x21, 0xC6, 0x2450, {0x40});
+            obj::set_at_w(obj::slot(0), obj::kX, static_cast<uint16_t>(0x0200 + g_case.dx));
+            obj::set_at_w(obj::slot(0), obj::kY, static_cast<uint16_t>(kGroundY + g_case.dy));
+        };
+        frames_run() = 0;
+        run(200, load_our_program_image);
+        const double player_x = 0x0200 + c.dx, player_y = kGroundY + c.dy;
+        const FlightLook& l = fl();
+        ASSERT_GE(l.flights.size(), 3u) << c.dx << "," << c.dy;
+        const double bearing = std::atan2(player_y - l.gunner_y, player_x - l.gunner_x);
+        int flown = 0;
+        for (const Flight& f : l.flights) {
+            if (!f.moved) continue;
+            const double dx = f.x - f.x0, dy = f.y - f.y0;
+            if (std::hypot(dx, dy) < 8) continue;
+            ++flown;
+            double error = std::fabs(std::atan2(dy, dx) - bearing);
+            error = std::fmin(error, 2 * pi - error) * 180 / pi;
+            EXPECT_LE(error, 360.0 / 16) << "player at " << c.dx << "," << c.dy;
+            EXPECT_LT(std::hypot(player_x - f.x, player_y - f.y), std::hypot(player_x - f.x0, player_y - f.y0) - 6)
+                << "player at " << c.dx << "," << c.dy;
+        }
+        EXPECT_GE(flown, 3) << "player at " << c.dx << "," << c.dy;
     }
 }
 

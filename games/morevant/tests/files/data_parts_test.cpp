@@ -12,6 +12,9 @@
 #include "games/mira2/platform/vram.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/data/writer/video_tables.h"
+#include "games/morevant/port/files/stage_setup.h"
+#include "games/morevant/port/files/startup_tables.h"
+#include "games/morevant/program/data/packed_data.h"
 #include "games/morevant/port/video/vram/data_port.h"
 #include "games/morevant/port/video/vram/dma.h"
 #include "games/morevant/tests/files/files_fixture.h"
@@ -91,6 +94,33 @@ TEST_F(FilesTest, DataPartsGoToTheirAreasAndTheCurrentPartIsNotReadAgain) {
         for (int32_t n : {-1, 19, 200}) load_data_part(n);
         EXPECT_EQ(data_file_reads().size(), 4u);
         EXPECT_EQ(current_data_part, 1);
+    });
+}
+
+// The port's per-stage set-up loads data part 2 but on the mode-7 stages 3
+// and 4, where it loads the part whose byte 0x3800 (EmuMemory 0x1DE800)
+// starts their plane's packed metatile source: the unpack table's entry 34
+// makes of it 16 blocks of 16 x 16 metatile bytes at $7F:6000, each with the
+// floor metatile (tile 0x20, metatile 8) in its rows 8-11 and the empty
+// metatile 0 elsewhere, and 4 KB of zeros after them.
+TEST_F(FilesTest, TheModeSevenStagesDataBlockCarriesTheirPlanesMetatileSource) {
+    run_on_test_disc([] {
+        init_constant_tables();
+        for (uint8_t stage : {0, 3, 5, 4}) {
+            *wram7e(0x028D) = stage;
+            port_stage_setup();
+            EXPECT_EQ(current_data_part, stage == 3 || stage == 4 ? 17 : 2) << "stage " << int{stage};
+        }
+        for (uint32_t a = 0x6000; a < 0x8000; ++a) *wram7f(a) = 0x77;
+        *reg_y.w = 34 * 7;
+        xr_unpack_entry();
+        int wrong = 0;
+        for (uint32_t i = 0; i < 0x2000; ++i) {
+            const uint32_t row = i / 16 % 16;
+            const uint8_t want = i < 0x1000 && row >= 8 && row < 12 ? 0x20 : 0;
+            if (*wram7f(0x6000 + i) != want && ++wrong <= 4)
+                ADD_FAILURE() << "$7F:" << std::hex << 0x6000 + i << ": " << int{*wram7f(0x6000 + i)};
+        }
     });
 }
 

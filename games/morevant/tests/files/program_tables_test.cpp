@@ -168,6 +168,11 @@ TEST_F(ProgramTablesTest, StepSelectorsNameGroupsOfTheirReadersDirections) {
         {0x46, 32, "edge flyer, fine-aimed shot"}, {0x48, 16, "looping shots"},
         {0x4A, 16, "fan shots"},               {0x4C, 16, "fan shots"},
         {0x4E, 16, "head shot"},               {0x56, 16, "boss shell"},
+        {0x3C, 16, "patrol gunner's shot, grabbers, stage guardian's shots and chain"},
+        {0x50, 16, "background-layer boss's spread shots, guardian's chain head"},
+        {0x58, 8, "four-part boss's shell fragments"}, {0x30, 8, "lobber's jitter, pellet burst"},
+        {0x2C, 8, "flying pellets"}, {0x2E, 8, "pop-up shooters' wander"},
+        {0x08, 16, "block formations' shape steps, bonus prize's circle"},
     };
     for (const Case& c : cases) {
         const uint32_t base = selector_base(c.selector);
@@ -184,6 +189,48 @@ TEST_F(ProgramTablesTest, StepSelectorsNameGroupsOfTheirReadersDirections) {
         }
     }
     EXPECT_EQ(selector_base(0x32), 509u);
+}
+
+// The pellet burst's pieces 0-3, their directions doubled and moved once by
+// the step of selector 0x30 scaled by 12, stand at one distance right of,
+// below, left of and above the centre piece; the jitter's eight directions
+// (scale 1) surround its anchor, so that the shake averages out on it.
+TEST_F(ProgramTablesTest, ThePelletBurstMakesACrossAndTheJitterShakesAllRound) {
+    use_slot(30);
+    const int want[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    int32_t distance = 0;
+    for (uint32_t d = 0; d < 4; ++d) {
+        obj::set_l(obj::kPosX, 0x100000);
+        obj::set_l(obj::kPosY, 0x100000);
+        obj::f(obj::kDirection) = static_cast<uint8_t>(d << 1);
+        *reg_a.w = 0x0C;
+        *reg_x.w = 0x30;
+        xr_obj_move_by_table();
+        const int32_t dx = static_cast<int32_t>(obj::l(obj::kPosX)) - 0x100000;
+        const int32_t dy = static_cast<int32_t>(obj::l(obj::kPosY)) - 0x100000;
+        if (d == 0) distance = dx;
+        EXPECT_GT(distance, 8 * 256) << "a burst, not a cluster";
+        EXPECT_EQ(dx, want[d][0] * distance) << "piece " << d;
+        EXPECT_EQ(dy, want[d][1] * distance) << "piece " << d;
+    }
+    double sum_x = 0, sum_y = 0;
+    std::set<std::pair<int, int>> sides;
+    for (uint32_t d = 0; d < 8; ++d) {
+        obj::set_l(obj::kVelX, 0x100000);
+        obj::set_l(obj::kVelY, 0x100000);
+        obj::f(obj::kDirection) = static_cast<uint8_t>(d);
+        *reg_a.w = 1;
+        *reg_x.w = 0x30;
+        xr_obj_step_by_table_scaled();
+        const double dx = (static_cast<int32_t>(obj::l(obj::kPosX)) - 0x100000) / 256.0;
+        const double dy = (static_cast<int32_t>(obj::l(obj::kPosY)) - 0x100000) / 256.0;
+        sum_x += dx;
+        sum_y += dy;
+        sides.insert({(dx > 0.5) - (dx < -0.5), (dy > 0.5) - (dy < -0.5)});
+    }
+    EXPECT_EQ(sides.size(), 8u) << "all eight ways round";
+    EXPECT_NEAR(sum_x / 8, 0, 0.05);
+    EXPECT_NEAR(sum_y / 8, 0, 0.05);
 }
 
 TEST_F(ProgramTablesTest, ScoreEntriesAddTheirPointsAndTheThresholdMovesByItsSteps) {

@@ -91,14 +91,16 @@ TEST_F(PlayerSequencesRunTest, TheStageClearWalkLeavesForTheNextStageAndAsksForT
     const ClearCase cases[] = {
         {0, 0, 0x00, true, 0, 1},
         {1, 0, 0x00, true, 0x0E, 1},  // stage 1 keeps the walk's sequence
-        {3, 0, 0x00, true, 0, 0},     // into stage 4: no checkpoint
-        {4, 0, 0x00, true, 0, 0},     // into stage 5: none either
+        {3, 0, 0x00, true, 0, 0},     // into stage 4: no checkpoint (on the plane, its walk
+        {4, 0, 0x00, true, 0, 0},     // end at x 0x3D0); into stage 5: none either
         {8, 0, 0x0E, false, 3, 0},    // the final stage without its flag
         {8, 1, 0x0C, false, 3, 0},    // nor with another weapon kind
         {8, 1, 0x0E, true, 0, 1},
     };
-    constexpr uint16_t kFrom = writer::kPlayerWalkEnd - 16;
+    // The walk starts 16 pixels before the stage's walk end.
+    auto from = [](uint32_t stage) { return static_cast<uint16_t>(writer::player_walk_end(stage) - 16); };
     for (const ClearCase& k : cases) {
+        const uint16_t start = from(k.stage);
         clear_case() = k;
         poke() = [](int f) {
             if (f == kPress) {
@@ -107,7 +109,7 @@ TEST_F(PlayerSequencesRunTest, TheStageClearWalkLeavesForTheNextStageAndAsksForT
                 b(0x14D3) = clear_case().weapon;
                 b(0x14BA) = 0;
                 b(0x1F9F) = 0;
-                cells::set_w(kX, kFrom);
+                cells::set_w(kX, static_cast<uint16_t>(writer::player_walk_end(clear_case().stage) - 16));
                 xr_player_begin_stage_clear();
             }
             if (f == kPress + 10) b(0x1F9F) = 1;
@@ -121,18 +123,18 @@ TEST_F(PlayerSequencesRunTest, TheStageClearWalkLeavesForTheNextStageAndAsksForT
         EXPECT_EQ(b(0x044E), 0) << "facing right";
         EXPECT_EQ(kept().lock[kPress + 5], 0xFF) << "no pad control";
         // Waiting for the scene's signal, then a pixel a frame.
-        EXPECT_EQ(seen()[kPress + 9].x, kFrom) << what << " " << int(k.stage);
+        EXPECT_EQ(seen()[kPress + 9].x, start) << what << " " << int(k.stage);
         EXPECT_EQ(kept().sequence[kPress + 14], k.walk_sequence) << what << " " << int(k.stage);
         if (k.walks) {
-            EXPECT_EQ(seen()[kPress + 14].x, kFrom + 5) << what << " " << int(k.stage);
-            EXPECT_EQ(seen().back().x, writer::kPlayerWalkEnd + 1) << "walked past the end";
+            EXPECT_EQ(seen()[kPress + 14].x, start + 5) << what << " " << int(k.stage);
+            EXPECT_EQ(seen().back().x, writer::player_walk_end(k.stage) + 1) << "walked past the end";
             EXPECT_EQ(b(0x0278), 2) << what << " " << int(k.stage);
             EXPECT_EQ(b(0x028D), k.stage + 1);
             EXPECT_EQ(b(0x028F), 0);
             EXPECT_EQ(b(0x14BA), 1) << "leaves armoured";
             EXPECT_EQ(b(0x044A), 1);
         } else {
-            EXPECT_EQ(seen().back().x, kFrom) << "stays";
+            EXPECT_EQ(seen().back().x, start) << "stays";
             EXPECT_NE(b(0x0278), 2);
             EXPECT_EQ(b(0x028D), k.stage);
         }

@@ -17,10 +17,9 @@
 // stage (the burrowing creature's head, the three-headed boss's heads, the
 // stage guardian, the four-part boss's body emptied of hit points) the boss
 // is counted and its goal token comes; where it lands it is carried before
-// the player and taken: stage 7 ends into stage 8 and stage 8 into the
-// ending. The mode-7 stages 3 and 4 have no ground on their plane yet: the
-// player falls out of it, on stage 3 once the burrowing creature's token has
-// landed, on stage 4 before the three-headed boss's lands. Stage 0's coil
+// the player and taken: stage 3 ends into stage 4, stage 4 into stage 5
+// (the token landing on the mode-7 plane's floor, where the player stands),
+// stage 7 into stage 8 and stage 8 into the ending. Stage 0's coil
 // guardian, stage 1's segmented boss and stage 5's background-layer boss are
 // fought through to their defeats (boss_game_coil.h, boss_game_segmented.h,
 // boss_game_layer.h): stage 0 ends by itself into stage 1 by its token, stage
@@ -120,7 +119,7 @@ std::vector<uint32_t> vulnerable(uint8_t stage) {
 struct Met {
     bool played = false, cleared_block = false, met = false, sent = false, token = false, ended = false,
          came_by_itself = false, head = false;
-    uint8_t defeated = 0;
+    uint8_t defeated = 0, end_mode = 0;
     int accounted_at_start = 0, accounted_after = 0;
     std::map<int, int> parts;
     std::string log;
@@ -223,9 +222,10 @@ void play(bool& title, Seen& seen) {
         // (stage 8's ending object).
         const uint32_t t = live_of(89);
         wram_set_word(t + obj::kX, static_cast<uint16_t>(wram_word(kPlayerX) + 0x30));
-        wram_set_word(t + obj::kY, writer::kGoalTargetY);
+        wram_set_word(t + obj::kY, writer::goal_target_y(s));
         console::test::pad_press(kRight, vcount() + 1, 120);
         m.ended = until([s] { return s == 8 ? live_of(192) != 0 : wram(kMode) != 4; }, 900);
+        m.end_mode = wram(kMode);
     }
     for (;;) frame();
 }
@@ -263,18 +263,24 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
-        if (s == 3) { EXPECT_TRUE(m.head) << "the burrowing creature's segments made"; }
-        if (s == 1 || s == 3 || s == 7 || s == 8) {
+        if (s == 3) {
+            EXPECT_TRUE(m.head) << "the burrowing creature's segments made";
+            // The token lands on the plane's floor, where the player stands,
+            // is taken, and the stage ends by it into stage 4 (game mode 2
+            // with the next stage), not by a miss.
+            EXPECT_EQ(m.end_mode, 2) << m.log;
+        }
+        if (s == 1 || s == 3 || s == 4 || s == 7 || s == 8) {
             EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
             EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
         if (s == 4) {
-            // The three-headed boss on the turning plane, which has no ground
-            // yet: its heads' fall ends it and sends the token in, but the
-            // player falls out of the plane before the token lands.
+            // The three-headed boss on the mode-7 plane: its heads' fall ends
+            // it and sends the token in, which lands on the plane's floor,
+            // is taken, and the stage ends by it into stage 5.
             EXPECT_TRUE(m.sent) << "stage 4's goal token comes";
-            EXPECT_EQ(m.defeated, 1) << "stage 4: $1ED7 raised once";
+            EXPECT_EQ(m.end_mode, 2) << m.log;
         }
         if (s == writer::kSegmentedBossStage) {
             const SegmentedFight& f = segmented_fight();
@@ -314,7 +320,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(f.parts_gone) << f.log;
             EXPECT_EQ(f.accounted_after_parts, kGeneralLast - kGeneralFirst + 1 - kept[s]) << f.log;
         }
-        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 3 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
+        EXPECT_EQ(m.came_by_itself, s == 1 || s == 2 || s == 3 || s == 4 || s == 5 || s == 6 || s == 8) << "stage " << s << " after the stage before it ended by itself";
         if (s == 0) {
             // The coil guardian fought through: the arena, its phases and
             // shots, the hurt pause, the bursts, the token 200 frames after

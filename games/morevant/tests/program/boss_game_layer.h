@@ -154,15 +154,15 @@ inline void fight_the_layer_boss(LayerFight& f) {
     f.log = " phases";
     // The player walks up to the boss, two pixels a frame, to x 0x100 (the
     // view following him); when the grabbers come out he steps under them
-    // (0x46 ahead of their spot: they sweep down to the right, and the
-    // first to reach his height grabs him as the other comes too), and
-    // stands.
+    // (right below their spot: they sweep out to either side and glide
+    // back level at his height, meeting there, so that the first to run
+    // grabs him as the other comes too), and stands.
     for (int n = 0; n < 2400 && live(kGrabberType).empty(); ++n) {
         if (word(kPlayerX) < 0x100) set_word(kPlayerX, static_cast<uint16_t>(word(kPlayerX) + 2));
         step(f, w);
     }
     if (const uint32_t g = first_live(kGrabberType, 0); g != 0)
-        set_word(kPlayerX, static_cast<uint16_t>(word(g + obj::kX) + 0x46));
+        set_word(kPlayerX, word(g + obj::kX));
     // Through the attack wait into the spread; half of it fired, a hit
     // (the hit state, its points left as they are).
     for (int n = 0; n < 2400 && !(wram(w.boss + kPhase) == kSpreadPhase && f.spread.size() >= 8); ++n) step(f, w);

@@ -191,11 +191,12 @@ void play_the_stage(Seen& seen, const std::string& out) {
     // Right held; a jump (CROSS) when something comes within 32-64 pixels
     // ahead low enough to touch, or closer still (in the air a second jump
     // when it is right there); CIRCLE every sixth frame
-    // while something flies ahead at the height of the shots.
+    // while something flies ahead at the height of the shots. Time enough
+    // for a life or two lost on the way (each restarts the section).
     console::test::pad_hold(kRight, vcount() + 1);
     int airborne = 0;
     bool second_jump = true, at_rest = false;
-    for (int f = 0; f < 7000 && player_x() < kMapEnd; ++f) {
+    for (int f = 0; f < 10000 && player_x() < kMapEnd; ++f) {
         if (wram(kGameMode) != 4) {
             ++seen.deaths;
             if (!back_in_play()) return;
@@ -264,7 +265,7 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
 
     Seen seen;
     ProgramConfig again = p;
-    again.frames = 12000;
+    again.frames = 16000;
     const console::RunResult r = run_program_in_process(again, [&seen, &again] { play_the_stage(seen, again.out); });
     ASSERT_TRUE(seen.continued) << "the play-mode menu's \"Continue\": " << r.message;
     ASSERT_TRUE(seen.playing) << "play of the checkpoint's stage (mode and stage " << seen.mode << ")";

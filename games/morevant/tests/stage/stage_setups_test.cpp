@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include "games/morevant/port/files/startup_tables.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/stage/stage_setups.h"
@@ -136,6 +139,30 @@ TEST_F(StageSetupsTest, TheTitlesGraphicsAndTheSetUpsByStage) {
     EXPECT_EQ(b(slot3 + kTaskEntry), 4);
     EXPECT_EQ(b(slot3 + kTaskParameter), 0);
     EXPECT_NE(b(slot3 + kTaskState), kTaskFree);
+}
+
+// The mode-7 stages' set-ups take the plane's metatile source from the
+// unpack table's entry 34 (0x2000 bytes from EmuMemory 0x1DE800 into
+// $7F:6000), which the stage start leaves cleared, before they build the
+// plane's tile map and its four collision maps ($B000-$EFFF) from it.
+TEST_F(StageSetupsTest, TheModeSevenSetUpsUnpackThePlanesSourceBeforeBuildingItsMaps) {
+    // Entry 34's 1024 groups, all fill of the metatile byte 0x25 (metatile
+    // ((0x25 >> 2) & 0x38) + ((0x25 >> 1) & 7) = 0x0A), then a group of 0x5A
+    // past its length.
+    std::vector<uint8_t> stream;
+    for (uint32_t g = 0; g < 0x2000 / 8; ++g) stream.insert(stream.end(), {0x00, 0x25});
+    stream.insert(stream.end(), {0x00, 0x5A});
+    init_constant_tables();  // the unpack table
+    for (void (*setup)() : {xr_stage_setup_3, xr_stage_setup_4}) {
+        std::memcpy(emu_at(0x1DE800, static_cast<uint32_t>(stream.size())), stream.data(), stream.size());
+        for (uint32_t a = 0x6000; a < 0x8008; ++a) *wram7f(a) = 0x77;
+        for (uint32_t a = 0xB000; a < 0xF000; ++a) b(a) = 0;
+        setup();
+        EXPECT_EQ(*wram7f(0x6000), 0x25);
+        EXPECT_EQ(*wram7f(0x7FFF), 0x25);
+        EXPECT_EQ(*wram7f(0x8000), 0x77) << "entry 34's 0x2000 bytes, no more";
+        for (uint32_t a : {0xB000u, 0xBFFFu, 0xC000u, 0xD7C0u, 0xEFFFu}) { EXPECT_EQ(b(a), 0x0A) << std::hex << a; }
+    }
 }
 
 TEST_F(StageSetupsTest, TheBufferClearReachesExactlyItsSixteenKilobytes) {

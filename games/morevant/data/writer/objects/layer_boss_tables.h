@@ -35,18 +35,19 @@ constexpr uint8_t kLayerBossWaitAddends[4] = {30, 20, 10, 0}, kLayerBossShotGaps
                   kLayerBossAfterSpread[4] = {60, 50, 40, 30}, kLayerBossFlinch[4] = {16, 12, 10, 8};
 // The grabbers' path: frames of each segment and its turn (the sixteenth's
 // frames never used; entry k gives segment k + 1, the first lasting one
-// frame). Their steps are of 64 directions with the path's kept to 0-15,
-// from the right to almost straight down, three quarters of a pixel a
-// frame: so they only go right and down, and the two directions always add
-// up to 8 (mod 16), one grabber's turn the other's negated. Both dive
-// steeply first (direction 12, 20 frames from y 0xA3), then weave down
-// gently about direction 4, the first to the right of the second's line and
-// back, and reach the floor's grab height (a player standing on it, y 0xC0,
-// lies in their grab box from y 0xCC) in their last 20 frames, 7 apart;
-// neither passes y 0xD1, so that a carried player stays above the floor
-// whatever grabber holds him and wherever.
-constexpr uint8_t kGrabberSegmentFrames[16] = {20, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
-constexpr int8_t kGrabberTurns[16] = {8, -8, 2, -4, 4, -4, 4, -4, 4, -2, 0, 0, 0, 0, 0, 0};
+// frame in direction 4, straight down). Their steps are of 16 directions,
+// three quarters of a pixel a frame, and one grabber's turns are the
+// other's negated: their paths mirror each other about the line straight
+// down from their spot. Each dives out to its side (direction 2 for the
+// first, 6 for the second, 48 frames from y 0xA3), curves round in six
+// segments of 6 frames into a level glide back towards that line (direction
+// 8, 0), and glides on across it, where both meet at once, to the other
+// side. The glide runs at y 0xCE, inside the grab height of a player
+// standing on the arena floor (y 0xC0: grabbers at y 0xCC-0xD3); no grabber
+// goes below it, so that a carried player stays above the floor whatever
+// grabber holds him and wherever.
+constexpr uint8_t kGrabberSegmentFrames[16] = {48, 6, 6, 6, 6, 6, 6, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+constexpr int8_t kGrabberTurns[16] = {-2, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 void put_layer_boss_tables(std::vector<uint8_t>& image);
 

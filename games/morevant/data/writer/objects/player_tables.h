@@ -39,10 +39,16 @@ constexpr ProbePoint kPlayerProbePoints[5] = {{6, 0}, {10, -8}, {6, -28}, {0, -1
 // The stage-clear walk ends at x $0FD0 in stages 0-8 ($BAB3, a word per
 // stage; stage 9's would be the held poses' first bytes), but in stage 5,
 // the background-layer boss's arena at the map's start, at x $0200: past
-// the boss's walk (x 0x80-0x180) and out of the view.
+// the boss's walk (x 0x80-0x180) and out of the view; and in the mode-7
+// stages 3 and 4 at x $03D0 (below).
 constexpr uint32_t kWalkEndStages = 9;
 constexpr uint16_t kPlayerWalkEnd = 0x0FD0, kArenaWalkEnd = 0x0200;
-constexpr uint16_t player_walk_end(uint32_t stage) { return stage == kLayerBossStage ? kArenaWalkEnd : kPlayerWalkEnd; }
+// On the mode-7 stages 3 and 4 it ends on their plane (1024 pixels wide),
+// past the gate behind the boss (boss_tables.h).
+constexpr uint16_t kPlaneWalkEnd = 0x03D0;
+constexpr uint16_t player_walk_end(uint32_t stage) {
+    return stage == kLayerBossStage ? kArenaWalkEnd : mode7_stage(stage) ? kPlaneWalkEnd : kPlayerWalkEnd;
+}
 // The sequences of the held pose, the drop and the fixed pose ($BAC5,
 // $BACE, $BADD): forms 0-4, then forms 5-8.
 constexpr uint8_t kPlayerHeldSequence = 0x0F, kPlayerFormHeldSequence = 3;

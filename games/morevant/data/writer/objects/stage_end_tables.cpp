@@ -19,7 +19,7 @@ void claim8(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
 void put_goal_targets(std::vector<uint8_t>& image) {
     for (uint32_t e = 0; e < 10; ++e) {
         claim16(image, 0, kGoalTargetTable + 4 * e, goal_target_x(e));
-        claim16(image, 0, kGoalTargetTable + 4 * e + 2, kGoalTargetY);
+        claim16(image, 0, kGoalTargetTable + 4 * e + 2, goal_target_y(e));
     }
 }
 

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/stage_maps.h"
+
 namespace morevant::writer {
 
 constexpr uint32_t kGoalTargetTable = 0xCE81;
@@ -24,6 +26,11 @@ constexpr uint16_t goal_target_x(uint32_t entry) {
     return entry == 2 ? kRotorArenaTokenX : static_cast<uint16_t>(0x0200 + 0x10 * entry);
 }
 constexpr uint16_t kGoalTargetY = 0x00B0;
+// On the mode-7 stages 3 and 4 the token lands on the plane's floor (its top
+// at y 0x180, plane_source.h), 16 pixels above it as elsewhere above the
+// ground.
+constexpr uint16_t kPlaneGoalTargetY = 0x0170;
+constexpr uint16_t goal_target_y(uint32_t entry) { return mode7_stage(entry) ? kPlaneGoalTargetY : kGoalTargetY; }
 
 constexpr uint32_t kWindowLineTables[2] = {0xF000, 0xF010};
 constexpr uint16_t kWindowCopy[2][2] = {{0x0040, 0x01E0}, {0x0060, 0x01E0}};  // source, destination offsets
