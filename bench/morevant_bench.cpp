@@ -51,12 +51,14 @@
 // turns the stage (the stepper, the matrix, the quarter remaps of the
 // playfield and the list of each new orientation) while the scenery flashes,
 // until the four are used; then the stage stands. `turns` counts the turns a
-// run saw. BM_MorevantRaftStretch: our stage 9 with its rafts, the water's
-// surface line (which the stage's event driver takes from our tables) just
-// under them (their decks at the ground's height), the walk of the scrolling stage: the first
-// raft boarded, dropped and drifting with the camera, the decoration, the
-// second and the bounded raft as the placement brings them in; `carried`
-// counts the frames the player rode a raft. BM_MorevantMachineryStage: our
+// run saw. BM_MorevantRaftStretch: our stage 9 with its rafts and its surface
+// lurker, the water's surface line (which the stage's event driver takes
+// from our tables) under the decoration, the second and the bounded raft,
+// the walk of the scrolling stage: the first raft, at the start's ground,
+// boarded, dropped with the player onto the water and drifting with the
+// camera, the decoration, the lurker, the second and the bounded raft as the
+// placement brings them in; `carried` counts the frames the player rode a
+// raft. BM_MorevantMachineryStage: our
 // stage 7 and the same walk with its list's lifts and cage, riding lifts,
 // shuttle, conveyor, bridges, cart, gate, point-list spawner, descending and
 // carrier platforms as the placement brings them in.

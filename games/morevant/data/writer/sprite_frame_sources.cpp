@@ -66,8 +66,11 @@ private:
 // gunner's aim ($7E:21C4, until 0x70, then its burst): those entries take
 // the burst, whose held last frame lasts 0x70 frames. The sentry's firing
 // ($7E:21D6: it fires as the count reads 0x0C and goes on at 1) takes the
-// still picture, one frame of 60 counted down again and again.
-constexpr uint32_t kStillKind = 0, kHeldKind = 5;
+// still picture, one frame of 60 counted down again and again. The surface
+// lurker's wait before its fan ($7E:21A8: it fires as the count reads 0x77)
+// takes a still picture of 0x7F frames, whose count passes 0x77 on its ninth
+// frame.
+constexpr uint32_t kStillKind = 0, kHeldKind = 5, kLongStillKind = kSpriteFrameKinds;
 constexpr uint32_t entry_of(uint32_t table) { return (table - 0x2000) / 2; }
 constexpr bool held_entry(uint32_t entry) {
     for (uint32_t table : {0x21A4u, 0x21D8u, 0x21B6u, 0x21BEu, 0x21ECu, 0x21E6u, 0x2078u, 0x21F4u, 0x21C4u})
@@ -75,6 +78,7 @@ constexpr bool held_entry(uint32_t entry) {
     return false;
 }
 constexpr bool still_entry(uint32_t entry) { return entry == entry_of(0x21D6); }
+constexpr bool long_still_entry(uint32_t entry) { return entry == entry_of(0x21A8); }
 
 constexpr uint32_t trailer(uint32_t duration, uint32_t gfx, bool last) {
     return (duration & 0x7F) | (last ? 0x80u : 0u) | gfx << 8;
@@ -97,7 +101,7 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
         rom_put8(image, kBank, kFixedPairs + 2 * i + 1, static_cast<uint32_t>(fixed[i].second));
     }
 
-    uint32_t q[kSpriteFrameKinds];
+    uint32_t q[kSpriteFrameKinds + 1];
     w.to(0x826F + kFramesFrom);
     const uint32_t one = w.pairs({{-8, -8}});
     const uint32_t four = w.pairs({{-16, -16}, {0, -16}, {-16, 0}, {0, 0}});
@@ -139,13 +143,21 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
     for (uint32_t i = 0; i < 3; ++i)
         w.piece_run(2, burst, 0x2000 + 4 * i, i < 2 ? trailer(4, i, false) : trailer(0x70, i, true));
     w.word(24);
+    // The still picture held 0x7F frames.
+    q[kLongStillKind] = w.at() - 0x826F;
+    w.piece_run(0, one, 0x1000, trailer(0x7F, 0, true));
+    w.word(0);
 
     for (uint32_t g = 0; g < 2; ++g) {
         w.to(0x821A + kFrameListOffsets[g]);
         w.byte(kSpriteFramesPerGroup);
         for (uint32_t j = 0; j < kSpriteFramesPerGroup; ++j) {
             const uint32_t entry = g * kSpriteFramesPerGroup + j;
-            w.word(q[held_entry(entry) ? kHeldKind : still_entry(entry) ? kStillKind : entry % kSpriteFrameKinds]);
+            const uint32_t kind = held_entry(entry)        ? kHeldKind
+                                  : still_entry(entry)      ? kStillKind
+                                  : long_still_entry(entry) ? kLongStillKind
+                                                            : entry % kSpriteFrameKinds;
+            w.word(q[kind]);
         }
     }
 }

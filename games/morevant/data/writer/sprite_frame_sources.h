@@ -11,7 +11,8 @@
 // $21EC and $21E6), the pop that ends an object awarding its score
 // ($7E:2078), the hopper's hurt ($7E:21F4) and the patrol gunner's aim
 // ($7E:21C4) take the burst, the sentry's firing ($7E:21D6) the still
-// picture.
+// picture, the surface lurker's wait before its fan ($7E:21A8) a still
+// picture of 0x7F frames.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -172,6 +172,7 @@ uint32_t block_kind(uint32_t stage, uint32_t section, uint32_t column, uint32_t 
     if (section == 0) {
         if (column >= play_columns(stage) || row >= play_rows(stage)) return 0;
         if (stage == kFamiliesStage && column >= kFamiliesLowColumn && row + 1 < kFamiliesStageRows) return 0;
+        if (stage == kWaterStage && row + 1 < kWaterStageRows && (column != 0 || row != 0)) return 0;
         return 1 + (column + 3 * row + stage) % kBlockKinds;
     }
     return column < kPlaneColumns && row < kPlaneRows ? 1 + (column * 2 + stage) % kBlockKinds : 0;

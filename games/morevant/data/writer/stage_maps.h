@@ -66,7 +66,20 @@ constexpr uint32_t play_columns(uint32_t stage) {
     if (stage == kRotorStage) return kRotorStageColumns;
     return stage == kFamiliesStage ? kFamiliesStageColumns : kPlayColumns;
 }
-constexpr uint32_t play_rows(uint32_t stage) { return stage == kFamiliesStage ? kFamiliesStageRows : kPlayRows; }
+// Stage 9 is the water's stage: 16 x 3 blocks, the start's ground (y 0xC0)
+// in block column 0 of the first row, the water's bottom (y 0x2C0) along the
+// third row, air between. The first raft, placed at the start's ground, drops
+// with the player to the water's line (y 0x02A8, objects/machinery_tables.h)
+// and the view follows down to the map's lower limit, 0x200: there layer 3's
+// vertical scroll ($188D, half the view's) has the byte 0x00, the byte with
+// which the surface lurker's hidden wait ends at the line's byte 0xA8, and its
+// rise from y 0x320 lies in the view's reach.
+constexpr uint32_t kWaterStage = 9, kWaterStageRows = 3;
+constexpr uint16_t kWaterBottomY = 0x02C0;
+constexpr uint32_t play_rows(uint32_t stage) {
+    if (stage == kWaterStage) return kWaterStageRows;
+    return stage == kFamiliesStage ? kFamiliesStageRows : kPlayRows;
+}
 // Stages 3 and 4 are the mode-7 ones (no map layers).
 constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }
 

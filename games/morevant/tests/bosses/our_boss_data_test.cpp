@@ -79,11 +79,15 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
         }
     }
     // None on the families' stage (its list is the families), nor outside
-    // stages 0-8 (stage 9's list is its twelve and its machinery).
-    std::vector<writer::PlacedObject> extra_enemies;
+    // stages 0-8 (stage 9's list is its twelve, its lurker and its
+    // machinery).
+    std::vector<writer::PlacedObject> extra_enemies, water_enemies;
     writer::append_enemy_placements(writer::kFamiliesStage, extra_enemies);
+    writer::append_enemy_placements(9, water_enemies);
     EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies + extra_enemies.size());
-    EXPECT_EQ(writer::stage_objects(9).size(), 12u + writer::machinery_stage_objects(9).size());
+    ASSERT_EQ(water_enemies.size(), 1u);
+    EXPECT_EQ(water_enemies[0].type, 85);
+    EXPECT_EQ(writer::stage_objects(9).size(), 12u + 1u + writer::machinery_stage_objects(9).size());
 }
 
 TEST_F(OurBossDataTest, StageFiveIsTheBackgroundLayerBossArena) {

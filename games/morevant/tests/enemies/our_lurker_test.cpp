@@ -115,7 +115,7 @@ TEST_F(OurLurkerTest, AtTheRaftStagesLineItSurfacesLeapsAndFiresOurFanThenItsEnd
         stage_start();
         cells::b(0x028D) = writer::kRaftStage;
         cells::set_w(kSurfaceLine, writer::kRaftSurfaceLine);
-        // 0xA0 - 0xBC + 8 = 0xEC: at or below the line's byte 0xD9.
+        // 0xA0 - 0xBC + 8 = 0xEC: at or below the line's byte 0xA8.
         cells::b(kHiddenHeight) = 0xBC;
         obj::set_at_w(obj::slot(0), obj::kX, kLurkerX + 0x30);
         obj::set_at_w(obj::slot(0), obj::kY, 0x00C0);

@@ -151,11 +151,15 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
                     {0x3E, 2, kSwitchLayout[2].x, kSwitchLayout[2].y},
                     {0x3E, 3, kSwitchLayout[3].x, kSwitchLayout[3].y}};
         case kRaftStage:
-            // The first raft, the decoration beside it, the second raft after
-            // the first one's whirlpool, a bounded raft at the end.
-            // Their decks 24 above their y: at the ground's height (0xC0),
-            // as on the water (kRaftSurfaceLine).
-            return {{91, 0, 0x00F0, 0x00D8}, {91, 7, 0x0240, 0x00D8}, {91, 1, 0x0980, 0x00D8}, {91, 2, 0x0D00, 0x00D8}};
+            // The first raft at the start's ground (its deck, 24 above its y,
+            // at 0xC0), which drops with the player onto the water; the
+            // decoration beside it, the second raft after the first one's
+            // whirlpool and a bounded raft at the end float on the water's
+            // line (kRaftSurfaceLine).
+            return {{91, 0, 0x00F0, 0x00D8},
+                    {91, 7, 0x0240, kRaftSurfaceLine - 1},
+                    {91, 1, 0x0980, kRaftSurfaceLine - 1},
+                    {91, 2, 0x0D00, kRaftSurfaceLine - 1}};
         case kMachineryStage:
             return {{60, 0, 0x0300, 0x00B0},    // the boarding lift
                     {59, 0, 0x0340, 0x00B0},    // its cage

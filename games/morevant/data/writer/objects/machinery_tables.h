@@ -66,13 +66,15 @@ constexpr uint16_t kRaftEndX[8] = {0x0900, 0x0C00, 0x0E00, 0x0600, 0x0700, 0x080
 // the water's surface line $009F, and the byte +0x0B the lobbers' stage
 // byte $00A1), its form (0: it waits for the raft's $006D) and the byte it
 // puts in its slot's +0x15. The raft stage's set-up starts the driver with
-// p = 0, so that its rafts float at our line: their decks (24 above the
-// line, less 1) at the ground's height.
+// p = 0 (as stage 1's does), so that its rafts float at our line, 0x18
+// above the water's bottom on stage 9: their decks (24 above the line, less
+// 1) at y 0x028F. The line's byte 0xA8 ends the surface lurker's hidden wait
+// with the view at the map's lower limit there (stage_maps.h).
 struct EventRecord {
     uint16_t record, start, form;
     uint8_t task_byte;
 };
-constexpr uint16_t kRaftSurfaceLine = 0x00D9;
+constexpr uint16_t kRaftSurfaceLine = 0x02A8;
 constexpr EventRecord kEventRecords[2] = {{0x0096, kRaftSurfaceLine, 0, 0}, {0x00AE, kRaftSurfaceLine, 0, 0}};
 
 // The platforms by parameter bit 1: half-width and half-height; the conveyor
@@ -150,7 +152,7 @@ constexpr SwitchPlace kSwitchLayout[4] = {{0x0200, 0x01B0}, {0x00C0, 0x02C0}, {0
 
 // Our stages with machinery: the rotating stage's switches and scenery,
 // a raft stretch, and a stage of lifts, carts, platforms, bridges and gates.
-constexpr uint32_t kSwitchStage = 3, kRaftStage = 9, kMachineryStage = 7;
+constexpr uint32_t kSwitchStage = 3, kRaftStage = kWaterStage, kMachineryStage = 7;
 // The machinery our stage `stage` places (appended to its object list).
 std::vector<PlacedObject> machinery_stage_objects(uint32_t stage);
 
