@@ -5,6 +5,7 @@
 #include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
+#include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/port/video/vram/data_port.h"
 #include "games/morevant/program/data/builtin_tiles.h"
 #include "shell/platform/draw/draw.h"
@@ -48,6 +49,8 @@ void port_stage_setup() {
     select_stage_sound_bank(kStageBanks[stage < 10 ? stage : 9]);
     load_data_part(kStageDataParts[stage < 10 ? stage : 9]);
     stage_characters();
+    // The mode-7 stages draw their plane as the rotated grid.
+    if (stage == 3 || stage == 4) plane_scene_display();
 }
 
 const std::vector<uint8_t>& port_extra_image(int i) {

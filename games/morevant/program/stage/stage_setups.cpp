@@ -68,8 +68,16 @@ void xr_stage_title_draw() {
     const uint8_t k = static_cast<uint8_t>(4 * b(kStage));
     const uint8_t first = cells::rom_b(0, kStageNames + k);
     text(first);
-    if (first == 0x70 || first == 0x7E) xr_build_byte_tile_pixels();
-    else block(0x54);
+    if (first == 0x70 || first == 0x7E) {
+        // The mode-7 stages' name entries are also the unpack table's offsets
+        // of their plane's packed 4-bit tiles (entries 16 and 18, into
+        // $7F:0000), which the byte pixels are expanded from.
+        *reg_y.w = first;
+        xr_unpack_entry();
+        xr_build_byte_tile_pixels();
+    } else {
+        block(0x54);
+    }
     const uint8_t second = cells::rom_b(0, kStageNames + 1 + k);
     if (second != 0) text(second);
     text(cells::rom_b(0, kStageNames + 2 + k));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "games/mira2/platform/vram.h"
@@ -120,6 +121,34 @@ TEST_F(FilesTest, TheModeSevenStagesDataBlockCarriesTheirPlanesMetatileSource) {
             const uint8_t want = i < 0x1000 && row >= 8 && row < 12 ? 0x20 : 0;
             if (*wram7f(0x6000 + i) != want && ++wrong <= 4)
                 ADD_FAILURE() << "$7F:" << std::hex << 0x6000 + i << ": " << int{*wram7f(0x6000 + i)};
+        }
+    });
+}
+
+// The mode-7 stages' name entries 0x70 and 0x7E are also the unpack table's
+// offsets of entries 16 and 18, which put their plane's packed 4-bit tiles
+// from that same part at $7F:0000: the floor metatile's tiles 0x20, 0x21,
+// 0x30 and 0x31 (32 bytes each) have a colour in every pixel, every other
+// tile and entry 16's further 0x1800 bytes are zeros.
+TEST_F(FilesTest, TheModeSevenStagesDataBlockCarriesTheirPlanesTiles) {
+    run_on_test_disc([] {
+        init_constant_tables();
+        for (const auto& [stage, offset, length] : {std::tuple{3, 0x70, 0x3800u}, std::tuple{4, 0x7E, 0x2000u}}) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage);
+            *wram7e(0x028D) = static_cast<uint8_t>(stage);
+            port_stage_setup();
+            for (uint32_t a = 0; a < 0x3808; ++a) *wram7f(a) = 0x77;
+            *reg_y.w = static_cast<uint16_t>(offset);
+            xr_unpack_entry();
+            int wrong = 0;
+            for (uint32_t i = 0; i < length; ++i) {
+                const uint32_t tile = i / 32;
+                const bool floor = tile == 0x20 || tile == 0x21 || tile == 0x30 || tile == 0x31;
+                const uint8_t v = *wram7f(i);
+                const bool good = floor ? (v & 0x0F) != 0 && (v & 0xF0) != 0 : v == 0;
+                if (!good && ++wrong <= 4) ADD_FAILURE() << "$7F:" << std::hex << i << ": " << int{v};
+            }
+            EXPECT_EQ(*wram7f(length), 0x77) << "the entry's length, no more";
         }
     });
 }

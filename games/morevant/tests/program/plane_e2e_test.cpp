@@ -24,7 +24,7 @@ using namespace console::ctrl;
 
 uint16_t wram_word(uint32_t a) { return static_cast<uint16_t>(wram(a) | wram(a + 1) << 8); }
 
-constexpr uint32_t kMode = 0x0278, kStage = 0x028D, kSection = 0x028F, kLives = 0x027A;
+constexpr uint32_t kLives = 0x027A;
 constexpr uint32_t kPlayerX = 0x045B, kPlayerY = 0x045E;
 constexpr uint8_t kPlaneStages[2] = {3, 4};
 
@@ -52,24 +52,14 @@ struct OnPlane {
 using Seen = std::array<OnPlane, 2>;
 
 void play(bool& title, Seen& seen) {
-    if (!to_the_title_menu(1)) return;
+    if (!game_start_from_the_title()) return;
     title = true;
-    frames(10);
-    press(kCross);
-    skip_the_opening_demo();
     for (size_t i = 0; i < 2; ++i) {
         OnPlane& p = seen[i];
         const uint8_t s = kPlaneStages[i];
-        if (!until([] { return wram(kMode) == 4; }, 1200)) break;
         // The stage as the clear walk's end starts it.
-        *wram7e(kSection) = 0;
-        *wram7e(kStage) = s;
-        *wram7e(kMode) = 2;
-        p.played = until([s] { return wram(kMode) == 4 && wram(kStage) == s; }, 1200) && until_the_start_picture_ends();
-        if (!p.played) {
-            p.log = "mode " + std::to_string(wram(kMode)) + " stage " + std::to_string(wram(kStage));
-            continue;
-        }
+        p.played = start_the_stage_as_a_clear_walk_does(s, &p.log);
+        if (!p.played) continue;
         p.lives_at_start = wram(kLives);
         p.start_y = wram_word(kPlayerY);
         // Down onto the floor, then 120 frames standing.

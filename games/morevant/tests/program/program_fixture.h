@@ -139,6 +139,16 @@ inline void skip_the_opening_demo() {
     press(kStart, 2);
 }
 
+// "game start" taken from the title menu and the opening demo skipped: on
+// to play. False when the title menu never came.
+inline bool game_start_from_the_title() {
+    if (!to_the_title_menu(1)) return false;
+    frames(10);
+    press(console::ctrl::kCross);
+    skip_the_opening_demo();
+    return true;
+}
+
 // At a stage's start the player stands frozen while the stage-start picture
 // (type 0x54 in slot 1) shows, 63 frames: a person waits until it has gone.
 // False when it never came or never went.
@@ -146,6 +156,24 @@ inline bool until_the_start_picture_ends() {
     constexpr uint32_t kSlot1 = 0x047D;
     if (!until([] { return wram(kSlot1) != 0 && wram(kSlot1 + 6) == 0x54; }, 30)) return false;
     return until([] { return wram(kSlot1) == 0; }, 120);
+}
+
+// In play (game mode 4), stage `stage` started as a clear walk's end starts
+// it (section 0, game mode 2 with the stage), waited through its start
+// picture. False, with what was seen in *log, when it never came.
+inline bool start_the_stage_as_a_clear_walk_does(uint8_t stage, std::string* log) {
+    constexpr uint32_t kMode = 0x0278, kStage = 0x028D, kSection = 0x028F;
+    if (!until([] { return wram(kMode) == 4; }, 1200)) {
+        *log = "not in play: mode " + std::to_string(wram(kMode));
+        return false;
+    }
+    *wram7e(kSection) = 0;
+    *wram7e(kStage) = stage;
+    *wram7e(kMode) = 2;
+    if (until([stage] { return wram(kMode) == 4 && wram(kStage) == stage; }, 1200) && until_the_start_picture_ends())
+        return true;
+    *log = "mode " + std::to_string(wram(kMode)) + " stage " + std::to_string(wram(kStage));
+    return false;
 }
 
 inline ToTheQuit to_the_quit_question() {

@@ -6,6 +6,7 @@
 
 #include "games/morevant/tests/video/video_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -105,6 +106,44 @@ TEST_F(ConvertTest, ARunAcrossTwoMasksConvertsTheBG3BlockAgainAsTwoBitTiles) {
     // below the base gives no 2-bit texels.
     EXPECT_EQ(texel4(512, 256, 0, 0), 3);
     EXPECT_EQ(texel4(448, 256, 0, 120), 0);
+}
+
+// On the mode-7 stages' plane (BG mode 7, a stage played, scene 3 or 4) the
+// VRAM words below 0x4000 are the plane's map and byte pixels: a dirty block
+// there is not converted as 4-bit characters over the byte-pixel texture at
+// (256, 0), and its mark is cleared all the same. Any other scene, outside a
+// stage or in another BG mode, the block is converted there as before.
+TEST_F(ConvertTest, OnTheModeSevenStagesPlaneTheRefreshLeavesTheBytePixelsTexture) {
+    struct Case {
+        uint8_t scene, in_stage, bg_mode;
+        bool kept;
+    };
+    const Case cases[] = {{3, 1, 7, true}, {4, 1, 7, true}, {2, 1, 7, false}, {3, 0, 7, false}, {3, 1, 1, false}};
+    const uint8_t scene = *wram7e(kSceneNumber), in_stage = *wram7e(kInStageFlag), bg_mode = *ppu_reg(0x2105);
+    std::vector<uint8_t> chars(0x4000, 0);
+    chars[0x41 * 64 + 9] = 0x05;  // character 0x41, texel (1, 1)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << int{c.scene} << " in stage " << int{c.in_stage} << " mode "
+                                        << int{c.bg_mode});
+        *wram7e(kSceneNumber) = c.scene;
+        *wram7e(kInStageFlag) = c.in_stage;
+        *ppu_reg(0x2105) = c.bg_mode;
+        std::fill_n(mira2::vram_page(4), mira2::kPageBytes / 2, uint16_t{0});
+        conversion_cells_set(9, 0x4000, chars.data(), 0);
+        vram_convert_tiles();
+        const std::vector<uint16_t> before(mira2::vram_page(4), mira2::vram_page(4) + mira2::kPageBytes / 2);
+        // Characters 0-15 of base 0 (words 0-255), every texel 15.
+        for (uint32_t w = 0; w < 0x100; ++w) vram_put_word(w, 0xFFFF);
+        vram_mark_dirty(0);
+        refresh_dirty_tiles();
+        for (int m = 0; m < 8; ++m) EXPECT_EQ(vram_dirty_mask[m], 0);
+        const std::vector<uint16_t> after(mira2::vram_page(4), mira2::vram_page(4) + mira2::kPageBytes / 2);
+        EXPECT_EQ(after == before, c.kept);
+        EXPECT_EQ(texel4(256, 0, 0, 0), c.kept ? 0 : 15);
+    }
+    *wram7e(kSceneNumber) = scene;
+    *wram7e(kInStageFlag) = in_stage;
+    *ppu_reg(0x2105) = bg_mode;
 }
 
 TEST_F(ConvertTest, TheCellsAreKeptAcrossTheRefreshAndTheTick) {

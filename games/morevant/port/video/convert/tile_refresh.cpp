@@ -17,6 +17,15 @@ void convert_from_vram(uint8_t format, uint32_t word, uint32_t length, uint16_t 
     vram_convert_tiles();
 }
 
+// On the mode-7 stages' plane (scenes 3 and 4 in a stage) VRAM words below
+// 0x4000 hold the plane's tile map and byte pixels, whose texture only the
+// byte-pixel conversion makes: read as 4-bit characters they would overwrite
+// it.
+bool plane_words(uint32_t word) {
+    const uint8_t scene = scene_number();
+    return word < 0x4000 && (ppu_byte(0x2105) & 7) == 7 && in_stage() && (scene == 3 || scene == 4);
+}
+
 }  // namespace
 
 void refresh_dirty_tiles() {
@@ -31,6 +40,10 @@ void refresh_dirty_tiles() {
             uint32_t j = 0;
             while (e + j < 16 && ((mask >> (e + j)) & 1)) ++j;
             const uint32_t word = m * 4096 + e * 256;
+            if (plane_words(word)) {
+                e += j;
+                continue;
+            }
             convert_from_vram(4, word, j * 512, static_cast<uint16_t>(word), 0);
             if (word >= 0x4000 && word <= 0x5F00) {
                 const uint16_t base = static_cast<uint16_t>(ppu_byte(0x210C) << 12);

@@ -119,6 +119,15 @@ void reset_tile_prims() {
     video.brightness_memory = 0xFFFF;
 }
 
+void plane_scene_display() {
+    video.frame_pending_flag = 0;
+    video.late_palette_flag = 0;
+    init_grid_prims();
+    for (PsxTile& w : pools.window) tile_at(w, 0, 0, 256, 48);
+    video.obj_priority_slots[0] = 4;
+    std::memset(video.char_flags, 0, sizeof video.char_flags);
+}
+
 void set_scene_display() {
     psx_frame_swap_enable(0);
     reset_game_state();
@@ -152,13 +161,8 @@ void set_scene_display() {
             break;
         case 3:
         case 4:
-            video.frame_pending_flag = 0;
-            video.late_palette_flag = 0;
-            init_grid_prims();
             bank_and_data(5, 6);
-            for (PsxTile& w : pools.window) tile_at(w, 0, 0, 256, 48);
-            video.obj_priority_slots[0] = 4;
-            std::memset(video.char_flags, 0, sizeof video.char_flags);
+            plane_scene_display();
             break;
         case 5:
             // The display-memory clear (an empty operation of this platform

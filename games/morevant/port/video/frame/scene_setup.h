@@ -17,6 +17,10 @@ void display_environments_set_up();
 void reset_game_state();
 void reset_tile_prims();
 void set_scene_display();
+// The renderer settings of the mode-7 plane's scenes 3 and 4 (their scene
+// set-up without its sound bank and data block): the rotated grid's quads,
+// the window rectangles, the sprite slot and the cleared character flags.
+void plane_scene_display();
 void latch_bg_scroll();
 void emulate_hdma_windows();
 [[noreturn]] void abort_to_main();
