@@ -2,9 +2,12 @@
 // (flashing from $3F), damage from the map (not in form 7, not while
 // untouchable), the strict pit test and the single time-up, the hit-box
 // offsets by form and crouch, the camera window's narrowing, stage 0's top
-// walls, and the weapon change by a button of action 3.
+// walls, and the weapon change by a button of action 3. Every palette our
+// image gives the player (forms 0-8 and the stun's grey) lights the figure's
+// three colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "games/morevant/data/writer/objects/player_tables.h"
@@ -13,6 +16,7 @@
 #include "games/morevant/program/player/player_frame.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
+#include "games/morevant/program/player/player_setup.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/tests/player/player_fixture.h"
 #include "shell/platform/game_interface.h"
@@ -285,6 +289,27 @@ TEST_F(PlayerWeaponChangeTest, ANewPressOfTheWeaponButtonTakesTheNextKind) {
     frame(0x10);
     EXPECT_EQ(b(0x14D3), 0x0A);
     EXPECT_EQ(port_weapon_synced, 0x0Au);
+}
+
+// The stage's sprites take the player's palette as their row 8 (colours
+// 128-143); the figure is drawn in its colours 1-3 (outline, body, face).
+// Each of them has a channel of at least 16 of 31, and the three differ, so
+// that the figure and its parts are seen on a dark stage.
+TEST_F(PlayerTest, EveryPaletteOfThePlayerLightsTheFiguresThreeColours) {
+    constexpr uint32_t kRow8 = 0xF500;
+    for (uint16_t p = 0; p < 10; ++p) {
+        *reg_a.w = p;
+        xr_player_load_palette(2);
+        uint16_t colours[3];
+        for (uint32_t c = 0; c < 3; ++c) {
+            colours[c] = w(kRow8 + 2 * (c + 1));
+            const int brightest = std::max({colours[c] & 31, (colours[c] >> 5) & 31, (colours[c] >> 10) & 31});
+            EXPECT_GE(brightest, 16) << "palette " << p << " colour " << c + 1 << " " << std::hex << colours[c];
+        }
+        EXPECT_NE(colours[0], colours[1]) << "palette " << p;
+        EXPECT_NE(colours[1], colours[2]) << "palette " << p;
+        EXPECT_NE(colours[0], colours[2]) << "palette " << p;
+    }
 }
 
 }  // namespace

@@ -56,11 +56,7 @@ void put_player_tables(std::vector<uint8_t>& image) {
     for (uint32_t p = 0; p < 10; ++p) {
         const uint32_t start = 0x10 + 0x1E * (p % 5);
         rom_put8(image, 0, 0xB440 + p, start);
-        for (uint32_t k = 0; k < 15; ++k) {
-            const uint32_t level = (k + 1) * 2;
-            const uint32_t colour = p == 9 ? level * 0x421 : (level << (5 * (p % 3))) | (k << 10 * ((p + 1) % 2));
-            rom_put16(image, 0, 0xB440 + start + 2 * k, colour & 0x7FFF);
-        }
+        for (uint32_t c = 1; c <= 15; ++c) rom_put16(image, 0, 0xB440 + start + 2 * (c - 1), player_palette_colour(p, c));
     }
     for (uint32_t f = 0; f < 9; ++f) rom_put8(image, 0, 0xBAAA + f, 2 * f);
     // The x at which the stage-clear walk ends, stages 0-8.

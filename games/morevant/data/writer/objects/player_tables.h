@@ -36,6 +36,34 @@ struct ProbePoint {
 };
 constexpr ProbePoint kPlayerProbePoints[5] = {{6, 0}, {10, -8}, {6, -28}, {0, -16}, {0, 8}};
 
+// Colour c (1-15) of the player's palette p ($B440: forms 0-8, 9 the stun's
+// grey), which the stages' sprites take as their row 8. Colours 1-3 are the
+// figure's outline, body and face (scene_sprite_tiles.h), lit so that the
+// figure stands out on a dark stage: a light outline, the body in the
+// palette's own hue, a near-white face; colours 4-15 run down the hue from
+// bright to dark. Palettes p and p + 5 share their place (five runs).
+constexpr uint16_t player_palette_colour(uint32_t p, uint32_t c) {
+    const uint32_t run = p % 5;
+    auto rgb = [](uint32_t r, uint32_t g, uint32_t b) { return static_cast<uint16_t>(r | g << 5 | b << 10); };
+    if (run == 4) {  // the grey of the stun (and of form 4)
+        const uint32_t level = c == 1 ? 24 : c == 2 ? 18 : c == 3 ? 30 : 31 - 2 * (c - 3);
+        return rgb(level, level, level);
+    }
+    // The palette's main channel and a second, tinting channel.
+    const uint32_t hue = run % 3, tint = (run + 1 + run / 3) % 3;
+    uint32_t ch[3] = {0, 0, 0};
+    if (c == 1) {
+        ch[0] = ch[1] = ch[2] = 20, ch[hue] = 31;
+    } else if (c == 2) {
+        ch[hue] = 28, ch[tint] = 8;
+    } else if (c == 3) {
+        ch[0] = ch[1] = ch[2] = 28, ch[hue] = 31;
+    } else {
+        ch[hue] = 31 - 2 * (c - 3), ch[tint] = (15 - c) / 2;
+    }
+    return rgb(ch[0], ch[1], ch[2]);
+}
+
 // The stage-clear walk ends at x $0FD0 in stages 0-8 ($BAB3, a word per
 // stage; stage 9's would be the held poses' first bytes), but in stage 5,
 // the background-layer boss's arena at the map's start, at x $0200: past
