@@ -60,6 +60,7 @@ protected:
         kept_.keep(screen_pool), kept_.keep(effect_pool), kept_.keep(tile_banks);
         kept_.keep(effect_free), kept_.keep(screen_free), kept_.keep(projectile_free), kept_.keep(part_free);
         kept_.keep(free128), kept_.keep(pool128), kept_.keep(part_pool), kept_.keep(hot_state());
+        kept_.keep(projectile_pool), kept_.keep(single_records);
         kept_.keep(draw_list8), kept_.keep(draw_list6), kept_.keep(draw_list4);
         kept_.keep(draw_count8), kept_.keep(draw_count6), kept_.keep(draw_count4);
         kept_.keep(target_final), kept_.keep(motion_dx), kept_.keep(motion_dy);
@@ -200,13 +201,15 @@ TEST_F(PlanesFrameTest, OurStageTwoDrawnThroughTheFrameEndMatchesItsGoldenPictur
 // the frame with it differs from the frame of the bare stage in a thousand
 // pixels and more, all of them in the target's place (the game's 384 x 240
 // picture lies at (48, 16) of the shown 480 x 272); none of our stage art
-// stands in front of it.
+// stands in front of it. The pools start empty: the bare frame shows no
+// object at all.
 TEST_F(PlanesFrameTest, StageTwelvesTargetIsSeenInFrontOfOurStageArt) {
     console::Rgba bare, with;
     on_display([&] {
         display_buffers_init();
         pads_present();
         stage_build(12);
+        obj_pools_reset();
         prop_bank_install();
         ASSERT_EQ(camera.x_px(), 256);
         frame_with_objects();

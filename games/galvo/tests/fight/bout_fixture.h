@@ -58,8 +58,7 @@ class BoutTest : public FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        keep(projectile_pool, sizeof projectile_pool), keep(screen_pool, sizeof screen_pool);
-        keep(&projectile_free, 1), keep(&screen_free, 1);
+        keep(projectile_pool, sizeof projectile_pool), keep(&projectile_free, 1);
         keep(draw_list8, sizeof draw_list8), keep(draw_count8, sizeof draw_count8);
         keep(draw_list6, sizeof draw_list6), keep(draw_count6, sizeof draw_count6);
         keep(draw_list4, sizeof draw_list4), keep(draw_count4, sizeof draw_count4);

@@ -1,7 +1,8 @@
 // Keeps what the movement helpers and the fight task touch as a test found
 // it: the score fixture's state (fighters, round and match, records, the
 // palettes, flow words, run and text layer), and byte copies of the hot
-// state, the pads, the battle screen, the effect pool, the fight's flags,
+// state, the pads, the battle screen, the effect pool, the 16-slot and
+// 20-slot pools (the stage props' of the round intro), the fight's flags,
 // the training record and the stand-ins' counts. Each test starts from two
 // fighters of full vitality, 200 pixels apart on the ground.
 #pragma once
@@ -48,6 +49,10 @@ protected:
         galvo_test::keep_battle_state([this](void* where, size_t bytes) { keep(where, bytes); });
         keep(effect_pool, sizeof effect_pool);
         keep(&effect_free, sizeof effect_free);
+        // The round intro's stage set-up spawns the stage's props into the
+        // 16-slot pool and the 20-slot pool.
+        keep(screen_pool, sizeof screen_pool), keep(&screen_free, sizeof screen_free);
+        keep(pool128, sizeof pool128), keep(&free128, sizeof free128);
         keep(&extra_pass, sizeof extra_pass);
         keep(&round_entrance, 1);  // a first round's intro raises it
         keep(&skip_flag, 1), keep(&speed_pattern_pos, 1), keep(&join_request, 1);

@@ -1,8 +1,8 @@
 // Keeps what a run of the whole program changes in the engine (the loop's
 // words, the text layer, the palettes, the video memory, the display
 // buffers, pad states, music and sound state, the task slots, and the game's
-// flow words, fighter records, side-enable mask, play kind, run, round and
-// match state, the random state) as a test found it, and puts it back when the test ends; the engine's bank
+// flow words, the fight's words, fighter records, side-enable mask, play
+// kind, run, round and match state, the random state) as a test found it, and puts it back when the test ends; the engine's bank
 // slots, which the run's bank loads fill, are left free. The shell's own
 // state is reset at the start of every console run.
 #pragma once
@@ -13,6 +13,7 @@
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
@@ -145,6 +146,13 @@ private:
         k.keep(title_lights_state), k.keep(screen_step_flag), k.keep(demo_state), k.keep(next_select);
         k.keep(tile_banks), k.keep(sprite_banks);
         k.keep(versus_finished), k.keep(ending_started), k.keep(tally_flags), k.keep(bonus_total), k.keep(caption_close), k.keep(location_arrived), k.keep(map_flash_done), k.keep(banner_up), k.keep(text_slot);
+        // The fight's words that a round reads before it sets them: a run
+        // that ended with the intro done starts the next run's first intro
+        // a frame early, and the game speed's place in its pattern picks
+        // which frames run a second pass.
+        k.keep(intro_done), k.keep(round_intro_active), k.keep(round_start_flags), k.keep(speed_pattern_pos);
+        k.keep(extra_pass), k.keep(skip_flag), k.keep(slowmo_frames), k.keep(slowmo_divider), k.keep(slowmo_period);
+        k.keep(slowmo_pending), k.keep(opponent_marks), k.keep(stage_order_taken), k.keep(loaded_select);
     }
 
     galvo::Kept flow_;
