@@ -17,24 +17,19 @@
 #include "games/morevant/program/enemies/ground/surface_lurker.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/enemies/lurker_fan_watch.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 
 namespace morevant::test {
 namespace {
 
-constexpr uint32_t kPhase = 0x38, kShotDirection = 0x3C, kLurkerCount = 0x1A9A + kLurkerType;
+constexpr uint32_t kPhase = 0x38, kLurkerCount = 0x1A9A + kLurkerType;
 constexpr uint16_t kLurkerX = 0x0200, kLine = writer::kRaftSurfaceLine - 8;
 
-struct Watch {
+struct Watch : LurkerFanWatch {
     int frame = 0;
     uint32_t slot = 0;
     std::vector<int> phases;  // +0x38 as it changes
-    std::set<uint32_t> splash_slots_now;
-    int splashes = 0;
-    std::vector<uint32_t> shots;
-    std::vector<int> shots_made_on;
-    std::vector<uint8_t> directions;
-    std::vector<uint16_t> shot_x0, shot_y0, shot_dx, shot_dy;
     int killed_on = 0, free_at_start = 0;
     uint16_t y_on_landing = 0;
     bool landed = false;
@@ -54,34 +49,9 @@ uint32_t score_digits() {
 void look() {
     Watch& w = watch();
     ++w.frame;
-    std::set<uint32_t> splashes;
-    for (int k = 19; k <= 49; ++k) {
-        const uint32_t s = obj::slot(k);
-        if (obj::at(s, obj::kState) == 0) continue;
-        const uint8_t type = obj::at(s, obj::kType);
-        if (type == kLurkerSplashType) splashes.insert(s);
-        if (type != kLurkerShotType) continue;
-        size_t i = 0;
-        while (i < w.shots.size() && w.shots[i] != s) ++i;
-        if (i == w.shots.size()) {
-            w.shots.push_back(s);
-            w.shots_made_on.push_back(w.frame);
-            w.directions.push_back(obj::at(s, kShotDirection));
-            w.shot_x0.push_back(obj::at_w(s, obj::kX));
-            w.shot_y0.push_back(obj::at_w(s, obj::kY));
-            w.shot_dx.push_back(0);
-            w.shot_dy.push_back(0);
-        }
-        const int age = w.frame - w.shots_made_on[i];
-        if (age == 20) {
-            w.shot_dx[i] = static_cast<uint16_t>(obj::at_w(s, obj::kX) - w.shot_x0[i]);
-            w.shot_dy[i] = static_cast<uint16_t>(obj::at_w(s, obj::kY) - w.shot_y0[i]);
-        }
+    w.look(w.frame, 19, 49, [](uint32_t s, int age) {
         if (age >= 40) obj::at(s, obj::kRunFlags) &= 0xBF;  // out of the view
-    }
-    for (uint32_t s : splashes)
-        if (w.splash_slots_now.count(s) == 0) ++w.splashes;
-    w.splash_slots_now = splashes;
+    });
     const uint32_t s = w.slot;
     if (w.killed_on != 0 || obj::at(s, obj::kState) == 0) return;
     obj::at(s, obj::kRunFlags) |= 0x40;
@@ -129,18 +99,7 @@ TEST_F(OurLurkerTest, AtTheRaftStagesLineItSurfacesLeapsAndFiresOurFanThenItsEnd
     ASSERT_GE(w.phases.size(), 4u);
     EXPECT_EQ(std::vector<int>(w.phases.begin(), w.phases.begin() + 4), (std::vector<int>{0, 2, 4, 2}));
     EXPECT_EQ(w.y_on_landing, kLine);
-    EXPECT_EQ(w.splashes, 2) << "the take-off's and the landing's";
-    // One fan of three, made at once, in the directions of one of our fans.
-    ASSERT_EQ(w.shots.size(), 3u);
-    EXPECT_EQ(w.shots_made_on[0], w.shots_made_on[2]);
-    bool ours = false;
-    for (uint32_t f = 0; f < writer::kLurkerFans; ++f)
-        ours = ours || std::vector<uint8_t>(writer::kLurkerFanDirections + 3 * f, writer::kLurkerFanDirections + 3 * f + 3) == w.directions;
-    EXPECT_TRUE(ours) << int{w.directions[0]} << " " << int{w.directions[1]} << " " << int{w.directions[2]};
-    // Upwards, the outer two to either side of the middle one.
-    for (int i = 0; i < 3; ++i) EXPECT_LT(static_cast<int16_t>(w.shot_dy[i]), -10) << i;
-    EXPECT_LT(static_cast<int16_t>(w.shot_dx[0]), static_cast<int16_t>(w.shot_dx[1]));
-    EXPECT_LT(static_cast<int16_t>(w.shot_dx[1]), static_cast<int16_t>(w.shot_dx[2]));
+    expect_one_of_our_fans(w);
     // The end: its score once, and everything back.
     ASSERT_NE(w.killed_on, 0);
     EXPECT_GT(score_digits(), static_cast<uint32_t>(w.score_steps));

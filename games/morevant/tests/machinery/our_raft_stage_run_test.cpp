@@ -13,9 +13,9 @@
 #include "games/morevant/data/writer/objects/enemy_placements.h"
 #include "games/morevant/data/writer/objects/enemy_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
-#include "games/morevant/program/machinery/raft_coupling.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/tests/enemies/lurker_fan_watch.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
@@ -35,23 +35,16 @@ void walk_the_raft_stage() { play_stage_walking_right(writer::kRaftStage, note_t
 
 // ---- The surface lurker on the water ----
 
-// The lurker (type 85), its shots (100) and its splashes (57); its phase,
-// its last shot's direction, its type's count; the player's y.
-constexpr uint8_t kLurkerType = 85, kLurkerShotType = 100, kLurkerSplashType = 57;
-constexpr uint32_t kPhase = 0x38, kShotDirection = 0x3C, kLurkerCount = 0x1A9A + kLurkerType, kPlayerY = 0x045E;
+// The lurker's phase, its type's count; the player's y.
+constexpr uint32_t kPhase = 0x38, kLurkerCount = 0x1A9A + kLurkerType, kPlayerY = 0x045E;
 
-struct LurkerWatch {
-    int frame = 0, made_on = 0, killed_on = 0, splashes = 0;
+struct LurkerWatch : LurkerFanWatch {
+    int frame = 0, made_on = 0, killed_on = 0;
     uint32_t slot = 0;
     int free_before = -1, pool_before = -1;
     uint16_t player_y_on_leap = 0, view_y_on_rise = 0, y_on_landing = 0;
     std::vector<int> phases;  // +0x38 as it changes
-    std::set<uint32_t> splash_slots, slots_before;
-    std::vector<uint32_t> shots;
-    std::vector<int> shots_made_on;
-    std::vector<uint8_t> directions;
-    std::vector<uint16_t> shot_x0, shot_y0;
-    std::vector<int16_t> shot_dx, shot_dy;  // moved in their first 20 frames
+    std::set<uint32_t> slots_before;
 };
 LurkerWatch& lw() {
     static LurkerWatch w;
@@ -81,32 +74,7 @@ void watch_the_lurker() {
         w.slot = lurker;
         w.made_on = w.frame;
     }
-    std::set<uint32_t> splashes;
-    for (int k = 1; k < 64; ++k) {
-        const uint32_t s = obj::slot(k);
-        if (obj::at(s, obj::kState) == 0) continue;
-        const uint8_t type = obj::at(s, obj::kType);
-        if (type == kLurkerSplashType) splashes.insert(s);
-        if (type != kLurkerShotType) continue;
-        size_t i = 0;
-        while (i < w.shots.size() && w.shots[i] != s) ++i;
-        if (i == w.shots.size()) {
-            w.shots.push_back(s);
-            w.shots_made_on.push_back(w.frame);
-            w.directions.push_back(obj::at(s, kShotDirection));
-            w.shot_x0.push_back(obj::at_w(s, obj::kX));
-            w.shot_y0.push_back(obj::at_w(s, obj::kY));
-            w.shot_dx.push_back(0);
-            w.shot_dy.push_back(0);
-        }
-        if (w.frame - w.shots_made_on[i] == 20) {
-            w.shot_dx[i] = static_cast<int16_t>(obj::at_w(s, obj::kX) - w.shot_x0[i]);
-            w.shot_dy[i] = static_cast<int16_t>(obj::at_w(s, obj::kY) - w.shot_y0[i]);
-        }
-    }
-    for (uint32_t s : splashes)
-        if (w.splash_slots.count(s) == 0) ++w.splashes;
-    w.splash_slots = splashes;
+    w.look(w.frame, 1, 63, [](uint32_t, int) {});
     if (w.killed_on != 0 || obj::at(w.slot, obj::kState) == 0) return;
     const uint8_t phase = obj::at(w.slot, kPhase);
     if (w.phases.empty() || w.phases.back() != phase) {
@@ -155,19 +123,7 @@ TEST_F(OurRaftStageRunTest, OnTheWaterTheLurkerSurfacesLeapsLandsAndFiresItsFanA
     EXPECT_EQ(w.view_y_on_rise, 0x0200);
     EXPECT_EQ(w.player_y_on_leap, writer::kRaftSurfaceLine - 1 - 24);
     EXPECT_EQ(w.y_on_landing, writer::kRaftSurfaceLine - 8) << "standing on the line";
-    EXPECT_EQ(w.splashes, 2) << "the take-off's and the landing's";
-    // One fan of three, made at once, in the directions of one of our fans,
-    // upwards, the outer two to either side of the middle one.
-    ASSERT_EQ(w.shots.size(), 3u);
-    EXPECT_EQ(w.shots_made_on[0], w.shots_made_on[2]);
-    bool ours = false;
-    for (uint32_t f = 0; f < writer::kLurkerFans; ++f)
-        ours = ours || std::vector<uint8_t>(writer::kLurkerFanDirections + 3 * f,
-                                            writer::kLurkerFanDirections + 3 * f + 3) == w.directions;
-    EXPECT_TRUE(ours) << int{w.directions[0]} << " " << int{w.directions[1]} << " " << int{w.directions[2]};
-    for (int i = 0; i < 3; ++i) EXPECT_LT(w.shot_dy[i], -10) << i;
-    EXPECT_LT(w.shot_dx[0], w.shot_dx[1]);
-    EXPECT_LT(w.shot_dx[1], w.shot_dx[2]);
+    expect_one_of_our_fans(w);
     // Its end: it, its shots and its splashes gone, its type's count, its
     // pool entry and the free list back where they were.
     ASSERT_NE(w.killed_on, 0);
