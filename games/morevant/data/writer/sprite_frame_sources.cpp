@@ -84,6 +84,53 @@ constexpr uint32_t trailer(uint32_t duration, uint32_t gfx, bool last) {
     return (duration & 0x7F) | (last ? 0x80u : 0u) | gfx << 8;
 }
 
+// The frames of every kind once, their tile words naming sprite palette row
+// `row` (bits 9-11); q[kind] is each kind's offset from $826F.
+void put_frame_kinds(Writer& w, uint32_t row, uint32_t one, uint32_t four, uint32_t gapped, uint32_t burst,
+                     uint32_t (&q)[kSpriteFrameKinds + 1]) {
+    const uint32_t p = row << 9;
+    // A still 16 x 16 picture.
+    q[0] = w.at() - 0x826F;
+    w.piece_run(0, one, 0x1000 | p, trailer(60, 0, true));
+    w.word(0);
+    // A walk: four frames of consecutive tiles.
+    q[1] = w.at() - 0x826F;
+    for (uint32_t i = 0; i < 4; ++i) w.piece_run(2, one, (0x1000 | p) + 2 * i, trailer(6, i, i == 3));
+    w.word(0);
+    // 32 x 32 from four 16 x 16 pieces, two frames.
+    q[2] = w.at() - 0x826F;
+    for (uint32_t i = 0; i < 2; ++i) {
+        w.run(4, 0, four);
+        for (uint32_t tile : {0x1000u, 0x1002u, 0x1020u, 0x1022u}) w.word((tile | p) + 4 * i);
+        w.word(trailer(10, i, i == 1));
+    }
+    w.word(0);
+    // Tiles as offsets from a base, the middle byte skipped.
+    q[3] = w.at() - 0x826F;
+    w.run(2, 1, gapped);
+    w.word(0x1000 | p);
+    for (uint32_t b : {0x00u, 0xFFu, 0x02u}) w.byte(b);
+    w.word(trailer(32, 0, true));
+    w.word(0);
+    // Two 8 x 8 pieces at the fixed offset index.
+    q[4] = w.at() - 0x826F;
+    w.run(2, 3, 0);
+    w.word(0x0000 | p);
+    w.word(0x0001 | p);
+    w.word(trailer(16, 0, true));
+    w.word(0);
+    // A one-shot burst: two frames, then the last one held (0x70 with the
+    // jump flag, continuing at its own offset: 2 runs of 12 bytes before it).
+    q[5] = w.at() - 0x826F;
+    for (uint32_t i = 0; i < 3; ++i)
+        w.piece_run(2, burst, (0x2000 | p) + 4 * i, i < 2 ? trailer(4, i, false) : trailer(0x70, i, true));
+    w.word(24);
+    // The still picture held 0x7F frames.
+    q[kLongStillKind] = w.at() - 0x826F;
+    w.piece_run(0, one, 0x1000 | p, trailer(0x7F, 0, true));
+    w.word(0);
+}
+
 }  // namespace
 
 void put_sprite_frame_sources(std::vector<uint8_t>& image) {
@@ -101,52 +148,15 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
         rom_put8(image, kBank, kFixedPairs + 2 * i + 1, static_cast<uint32_t>(fixed[i].second));
     }
 
-    uint32_t q[kSpriteFrameKinds + 1];
     w.to(0x826F + kFramesFrom);
     const uint32_t one = w.pairs({{-8, -8}});
     const uint32_t four = w.pairs({{-16, -16}, {0, -16}, {-16, 0}, {0, 0}});
     const uint32_t gapped = w.pairs({{-16, -8}, {0, 0}, {0, -8}});
     const uint32_t burst = w.pairs({{-16, -16}});
-    // A still 16 x 16 picture.
-    q[0] = w.at() - 0x826F;
-    w.piece_run(0, one, 0x1000, trailer(60, 0, true));
-    w.word(0);
-    // A walk: four frames of consecutive tiles.
-    q[1] = w.at() - 0x826F;
-    for (uint32_t i = 0; i < 4; ++i) w.piece_run(2, one, 0x1000 + 2 * i, trailer(6, i, i == 3));
-    w.word(0);
-    // 32 x 32 from four 16 x 16 pieces, two frames.
-    q[2] = w.at() - 0x826F;
-    for (uint32_t i = 0; i < 2; ++i) {
-        w.run(4, 0, four);
-        for (uint32_t tile : {0x1000u, 0x1002u, 0x1020u, 0x1022u}) w.word(tile + 4 * i);
-        w.word(trailer(10, i, i == 1));
-    }
-    w.word(0);
-    // Tiles as offsets from a base, the middle byte skipped.
-    q[3] = w.at() - 0x826F;
-    w.run(2, 1, gapped);
-    w.word(0x1000);
-    for (uint32_t b : {0x00u, 0xFFu, 0x02u}) w.byte(b);
-    w.word(trailer(32, 0, true));
-    w.word(0);
-    // Two 8 x 8 pieces at the fixed offset index.
-    q[4] = w.at() - 0x826F;
-    w.run(2, 3, 0);
-    w.word(0x0000);
-    w.word(0x0001);
-    w.word(trailer(16, 0, true));
-    w.word(0);
-    // A one-shot burst: two frames, then the last one held (0x70 with the
-    // jump flag, continuing at its own offset: 2 runs of 12 bytes before it).
-    q[5] = w.at() - 0x826F;
-    for (uint32_t i = 0; i < 3; ++i)
-        w.piece_run(2, burst, 0x2000 + 4 * i, i < 2 ? trailer(4, i, false) : trailer(0x70, i, true));
-    w.word(24);
-    // The still picture held 0x7F frames.
-    q[kLongStillKind] = w.at() - 0x826F;
-    w.piece_run(0, one, 0x1000, trailer(0x7F, 0, true));
-    w.word(0);
+    uint32_t player_q[kSpriteFrameKinds + 1];
+    uint32_t enemy_q[kSpriteFrameKinds + 1];
+    put_frame_kinds(w, kPlayerSpriteRow, one, four, gapped, burst, player_q);
+    put_frame_kinds(w, kEnemySpriteRow, one, four, gapped, burst, enemy_q);
 
     for (uint32_t g = 0; g < 2; ++g) {
         w.to(0x821A + kFrameListOffsets[g]);
@@ -157,7 +167,7 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
                                   : still_entry(entry)      ? kStillKind
                                   : long_still_entry(entry) ? kLongStillKind
                                                             : entry % kSpriteFrameKinds;
-            w.word(q[kind]);
+            w.word(entry < kPlayerEntries ? player_q[kind] : enemy_q[kind]);
         }
     }
 }

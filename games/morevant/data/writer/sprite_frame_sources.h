@@ -22,6 +22,16 @@ namespace morevant::writer {
 constexpr uint32_t kSpriteStages = 32;
 constexpr uint32_t kSpriteFramesPerGroup = 192;
 constexpr uint32_t kSpriteFrameKinds = 6;
+// The player's script table at $7E:2000 (its sequences 0-0x1F, the attract
+// demo's walker sharing it) names the entries before kPlayerEntries: their
+// frames name sprite palette row 0 (colours 128-143, the player's set-up
+// fills it with the form's palette and its damage flashes darken and light
+// it). Every later entry, the enemies' and the other objects' tables, names
+// row 5 (colours 208-223), which the stage's colour list fills with colours
+// of its own (video_tables.h kEnemyRowColours), so the enemies keep their
+// colours through the player's flashes.
+constexpr uint32_t kPlayerEntries = 0x20;
+constexpr uint32_t kPlayerSpriteRow = 0, kEnemySpriteRow = 5;
 
 void put_sprite_frame_sources(std::vector<uint8_t>& image);
 

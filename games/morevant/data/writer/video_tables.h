@@ -103,7 +103,14 @@ constexpr uint32_t kStages = 10;
 // ---- Colours (bank 04): lists 0, 2, ... 18 the stages' 60 colours (for
 // colours 192-255), list 28 the base colours 1-15, list 30 the 60 colours of
 // 128-191; the row table's first row. A 15-bit colour of list l, word i.
+// The stages' lists (0-18) load colours 192-255 from word 0 on, colour 0 of
+// each row left out, so their words 15-17 are colours 1-3 of row 13, the
+// enemies' sprite row (sprite_frame_sources.h): an outline, a body and a face
+// of our own, lit, that nothing in the stage's play writes over.
+constexpr uint16_t kEnemyRowColours[3] = {0x5EF7, 0x0A7F, 0x7BDE};
+constexpr uint32_t kEnemyRowFirstWord = 15;
 constexpr uint16_t list_colour(uint32_t list, uint32_t i) {
+    if (list <= 18 && i >= kEnemyRowFirstWord && i < kEnemyRowFirstWord + 3) return kEnemyRowColours[i - kEnemyRowFirstWord];
     return static_cast<uint16_t>(((list * 3 + i) & 31) | ((i * 5 + list) & 31) << 5 | ((31 - i % 32) & 31) << 10);
 }
 constexpr uint16_t kRowColours[3] = {0x7FFF, 0x03E0, 0x001F};
