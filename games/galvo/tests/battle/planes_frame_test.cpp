@@ -148,6 +148,12 @@ protected:
             }
         return {inside, outside};
     }
+    // The changed pixels inside and outside the 32 x 32 box about (x, y) of
+    // the picture (the shown picture puts it at 48, 16), with a margin of 3
+    // for the draw offsets.
+    static std::pair<int, int> changed_about(const console::Rgba& a, const console::Rgba& b, int x, int y) {
+        return changed_pixels(a, b, 48 + x - 16 - 3, 48 + x + 15 + 3, 16 + y - 16 - 3, 16 + y + 15 + 3);
+    }
     // Our stage 12 (whose planes stand still) on the display, as a normal
     // round's (not the special stage's), its object pools empty.
     void still_stage_build() {
@@ -258,10 +264,7 @@ TEST_F(PlanesFrameTest, AScreenObjectOfTileBankOneShowsItsPictureInItsBox) {
         with = console::capture_shown();
     });
     ASSERT_EQ(bare.pixels.size(), with.pixels.size());
-    // Its box on the shown picture, with a margin of 3 for the draw offsets.
-    constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 120 - 16 - 3,
-                  kBottom = 16 + 120 + 15 + 3;
-    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    const auto [inside, outside] = changed_about(bare, with, 192, 120);
     EXPECT_GT(inside, 100) << "the cursor's frame shows";
     EXPECT_EQ(outside, 0);
 }
@@ -293,9 +296,7 @@ TEST_F(PlanesFrameTest, TheRoundStartsBannerShowsItsPictureAtTheRoundsStart) {
     });
     EXPECT_EQ(banners, 3) << "sub-types 0 and 1 are spawned";
     ASSERT_EQ(bare.pixels.size(), with.pixels.size());
-    constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 112 - 16 - 3,
-                  kBottom = 16 + 112 + 15 + 3;
-    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    const auto [inside, outside] = changed_about(bare, with, 192, 112);
     EXPECT_GT(inside, 400) << "the banner's stripe (32 x 17 of its 32 x 32 picture) shows";
     EXPECT_EQ(outside, 0);
 }
