@@ -3,16 +3,5 @@
 namespace galvo {
 
 uint32_t frame_counter = 0;
-uint8_t sound_bank_mode = 0;
-
-namespace pending {
-int forwarded_objects = 0;
-}  // namespace pending
-
-}  // namespace galvo
-
-namespace galvo {
-
-void char_routine_forward() { ++pending::forwarded_objects; }
 
 }  // namespace galvo

@@ -1,6 +1,7 @@
 // Type 35, the puffs and stars that stay with a fighter: sub-types 0 and 1 the
 // attached puffs, 2 the stars that circle a stunned fighter's head, 3 and 4
 // the one-shot puffs.
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -10,7 +11,11 @@
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 
 namespace galvo {
 

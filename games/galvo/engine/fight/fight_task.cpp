@@ -18,13 +18,24 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/ending/ending.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/battle/selects/selects.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -316,5 +327,7 @@ int32_t challenger_check_after_fade() {
     }
     return 1;
 }
+
+uint8_t round_entrance = 0;
 
 }  // namespace galvo

@@ -19,6 +19,9 @@ inline constexpr auto kFinalRoundCaption = text_script<24>(250, 0x2E, {{128, 160
 inline constexpr auto kBonusCaptions = std::array{text_script<24>(200, 0x2E, {{96, 176, "VITAL BONUS"}}),
                                                   text_script<24>(212, 0x2E, {{96, 160, "TIME BONUS"}}),
                                                   text_script<24>(224, 0x2E, {{96, 144, "SCORE BONUS"}})};
+// A special stage cleared (its judgement shows it; the special round end
+// hides it before the win poses).
+inline constexpr auto kClearedCaption = text_script<24>(250, 0x2E, {{112, 160, "STAGE CLEAR"}});
 inline constexpr auto kClosingCaption = text_script<24>(236, 0x2E, {{112, 112, "WELL DONE"}});
 // The versus screen's caption (style 1) and the continue panel.
 inline constexpr auto kVersusCaption = text_script<16>(200, 0x2E, {{176, 152, "VS"}});

@@ -2,7 +2,7 @@
 // on the fighter's position, unpacked as the sprite walk reads it (tile k at
 // 16 (k % 16), 16 (k / 16) of a 256-pixel-wide image), the effect banks' a
 // ball; banks already set are kept.
-#include "games/galvo/engine/battle/fighter_banks_seam.h"
+#include "games/galvo/engine/battle/screen/fighter_banks.h"
 
 #include <vector>
 

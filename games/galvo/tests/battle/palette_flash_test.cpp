@@ -4,7 +4,9 @@
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/tests/battle/scroll_state_kept.h"
 #include "games/galvo/tests/effects/effects_guard.h"
 

@@ -2,7 +2,7 @@
 // begins goes into its panel's game-over wait, and once no side is enabled
 // the game-over caption may show; a START while nobody plays is the attract
 // cycle's, not the player task's.
-#include "games/galvo/engine/battle/panel_flow_seam.h"
+#include "games/galvo/engine/battle/panels/panel_game_over.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 
 #include "games/galvo/tests/battle/battle_seams_guard.h"

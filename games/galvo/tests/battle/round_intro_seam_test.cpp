@@ -1,6 +1,6 @@
 // The round-start captions' stand-in: the battle screen's frames play the
 // round intro and the opening announcement by their lengths.
-#include "games/galvo/engine/battle/round_intro_seam.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 
 #include "games/galvo/tests/battle/battle_seams_guard.h"
 

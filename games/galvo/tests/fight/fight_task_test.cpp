@@ -1,6 +1,15 @@
 // The fight task: the round clock of the intro, the game speed of a fight,
 // new challengers, the game's reset and the challenger's screen.
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/fight/fight_task.h"
 
 #include <gtest/gtest.h>

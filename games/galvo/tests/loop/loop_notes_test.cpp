@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/text/text_guard.h"
 #include "games/galvo/engine/sound/music.h"

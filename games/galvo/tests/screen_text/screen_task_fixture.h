@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "games/galvo/engine/battle/menu_layers_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/selects/selects.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/sound/sound_tables.h"

@@ -8,8 +8,18 @@
 
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {

@@ -1,3 +1,4 @@
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/qv2/program/characters/hum6_pad.h"
 
 #include "games/galvo/engine/anim/animation.h"
@@ -7,7 +8,10 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/movement/movement.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"

@@ -1,3 +1,4 @@
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/qv2/program/effects/stage_objects.h"
 
 #include "games/galvo/engine/anim/draw_register.h"
@@ -9,7 +10,11 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 
 namespace qv2 {
 

@@ -1,11 +1,16 @@
 // The first edition's icon row and names on the selects.
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/qv2/program/select/select_draws.h"
 
 #include <cstring>
 
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/run/text_place.h"
 #include "games/galvo/engine/screen_text/screen_text.h"
 #include "games/galvo/engine/select/select_data.h"

@@ -9,7 +9,7 @@
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 

@@ -3,6 +3,7 @@
 // pieces (61), a struck crate's pieces and halves (68) and an item's halves
 // (69). None of them meets anything; each blinks out or leaves the screen
 // and frees itself.
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -13,8 +14,13 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/hits/effect_hits.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
 
 namespace galvo {
 

@@ -1,6 +1,7 @@
 // The stages' breakable objects (16-slot types 7, 1 and 3 of stages 3, 4 and
 // 8), which a fighter thrown into them breaks, stage 8's group bursts and
 // decorations (effect type 24), and the bouncing debris (23 and 28).
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -10,7 +11,11 @@
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/effect_hits.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 
 namespace galvo {
 

@@ -4,6 +4,7 @@
 // of stage 1 and the sparks of stage 10.
 #include <initializer_list>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -14,8 +15,17 @@
 #include "games/galvo/engine/battle/props/prop_images.h"
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "shell/save/play_recorder.h"
 
 namespace galvo {
 

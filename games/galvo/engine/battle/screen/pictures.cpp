@@ -4,6 +4,7 @@
 // 163). Their pictures are images of our own in the stage sprite banks.
 #include <cstring>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
@@ -16,8 +17,12 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/scores/text_writers.h"
 #include "games/galvo/engine/text/font_pages.h"
 

@@ -2,6 +2,7 @@
 // controller's requests with the throws and holds on its throw request,
 // the specials (the two spins with their drift, the command throw, the
 // table attack with its follow-up) and the jump attack's start.
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char6/char6_moves.h"
@@ -10,7 +11,10 @@
 #include "games/galvo/engine/cpu/characters/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"

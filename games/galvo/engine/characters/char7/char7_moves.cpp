@@ -1,3 +1,4 @@
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/characters/char7/char7_moves.h"
 
 #include "games/galvo/engine/anim/animation.h"
@@ -9,7 +10,9 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/movement/movement.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
