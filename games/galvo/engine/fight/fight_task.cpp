@@ -41,6 +41,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/scores/scores.h"
+#include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -143,6 +144,7 @@ void mode_new_game() {
         game_flow.phase = 1;
         loaded_select = 0;
     }
+    task_sleep(1);  // the new game's own frame, besides the task's
 }
 
 void phase_select() {
@@ -165,6 +167,7 @@ void phase_game_over() {
         if (screen_style1() || game_over_mark == 2) {
             game_flow.timers[3] = kGameOverFrames;
             game_over_flag = 1;
+            text_layer_put(kGameOverCaption.data(), 1);
             music_request(1, kGameOverMusic);
             game_flow.step = 3;
         }
@@ -187,7 +190,14 @@ void phase_challenger() {
         game_flow.timers[2] = kChallengerFrames;
         game_flow.timers[3] = kCaptionSwapFrames;
         game_flow.timers[4] = 0;
+        text_layer_put(kChallengerCaptionA.data(), 0);
         challenger_caption[0] = challenger_caption[1] = 0;
+        for (int i = 0; i < 16; ++i) {
+            source_palettes[kChallengerColourRow + i] = working_palettes[kChallengerColourRow + i] =
+                kChallengerColours[i];
+        }
+        ++palette_dirty_count;
+        text_layer_put(kChallengerCaptionA.data(), 1);
         frame_draw_scene();
         music_request(4, 0);
         music_request(1, kChallengerMusic);
@@ -201,6 +211,11 @@ void phase_challenger() {
         if (--game_flow.timers[3] <= 0) {
             game_flow.timers[3] = kCaptionSwapFrames;
             ++game_flow.timers[4];
+            // The captions take turns: A after an even count of swaps, B
+            // after an odd one.
+            const bool b = (game_flow.timers[4] & 1) != 0;
+            text_layer_put(kChallengerCaptionA.data(), b ? 0 : 1);
+            if (b) text_layer_put(kChallengerCaptionB.data(), 1);
         }
         if (text_slot == 15 && run_state.stage < 16) {
             battle_screen_refresh_held();
@@ -280,6 +295,7 @@ void new_game_reset() {
     flow_words_clear();
     players_byte = 0;
     attract_flag = 0;
+    no_damage = 0;
     all_clear_flag = round_active = last_opponent = continue_over = 0;
     ending_join_flag = 0;
     run_complete = 0;
