@@ -40,7 +40,6 @@
 
 namespace galvo {
 
-void (*game_task_override)() = nullptr;
 
 namespace {
 
@@ -198,7 +197,6 @@ void attract_frame() {
 }
 
 void game_task() {
-    if (game_task_override != nullptr) return game_task_override();
     bg_lists_clear();
     attract_flow_reset();
     scroll_origins_reset();

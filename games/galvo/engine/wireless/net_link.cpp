@@ -15,7 +15,6 @@ namespace galvo {
 int32_t net_result_word = 0;
 int32_t net_result_companion = 0;
 
-// Each step is noted too, for the main loop's tests of the frame's order.
 void net_link_frame() {
     net_frame_trace(net_frame_sync());
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"

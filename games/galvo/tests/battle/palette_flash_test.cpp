@@ -1,6 +1,7 @@
 // The palettes' routines of the battle: the screen flash's four blinks and
 // its shake, the grey-out step with its rule for a difference of 12, the
 // uploads, the backdrop fill and the picture's shift.
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 
 #include "games/galvo/engine/palettes/palettes.h"

@@ -30,7 +30,6 @@ protected:
         fighter_ = hot_state().current_fighter;
         for (int i = 0; i < 2; ++i) fighters_[i] = fighters[i];
         bank_mode_ = sound_bank_mode;
-        forward_ = pending::forward_sounds, last_forward_ = pending::last_forward_sound;
         for (int i = 0; i < 2; ++i) {
             fighters[i] = FighterRecord{};
             fighters[i].side = uint8_t(i);
@@ -42,7 +41,6 @@ protected:
         hot_state().current_fighter = fighter_;
         for (int i = 0; i < 2; ++i) fighters[i] = fighters_[i];
         sound_bank_mode = bank_mode_;
-        pending::forward_sounds = forward_, pending::last_forward_sound = last_forward_;
         SoundTest::TearDown();
     }
 
@@ -51,7 +49,6 @@ private:
     console::Ref32<FighterRecord> fighter_;
     FighterRecord fighters_[2];
     uint8_t bank_mode_ = 0;
-    int forward_ = 0, last_forward_ = 0;
 };
 
 }  // namespace galvo

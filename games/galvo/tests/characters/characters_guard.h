@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectile_common.h"

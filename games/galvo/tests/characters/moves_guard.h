@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/fight/fight_state.h"

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"

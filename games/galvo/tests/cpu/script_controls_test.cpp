@@ -23,11 +23,9 @@ class Controls : public CpuGuard {
 protected:
     void SetUp() override {
         CpuGuard::SetUp();
-        pending::ai_call_count = 0;
         ai_continue = false;
     }
     void TearDown() override {
-        pending::ai_call_count = 0;
         ai_continue = false;
         CpuGuard::TearDown();
     }

@@ -6,11 +6,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <array>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
@@ -61,7 +64,7 @@ protected:
         frame_counter_ = frame_counter;
         music_ = music_state;
         bgm_volume_ = bgm_stored_volume();
-        forward_ = {pending::forward_sounds, pending::last_forward_sound};
+        sound_ = std::make_unique<SoundState>(sound_state);
 
         obj_pools_reset();
         for (int i = 0; i < 2; ++i) {
@@ -94,7 +97,7 @@ protected:
         frame_counter = frame_counter_;
         music_state = music_;
         bgm_set_volume(bgm_volume_);
-        pending::forward_sounds = forward_[0], pending::last_forward_sound = forward_[1];
+        sound_state = *sound_;
         ObjectsGuard::TearDown();
     }
 
@@ -151,7 +154,7 @@ private:
     uint32_t frame_counter_ = 0;
     MusicState music_{};
     int bgm_volume_ = 0;
-    std::array<int, 2> forward_{};
+    std::unique_ptr<SoundState> sound_;
 };
 
 }  // namespace galvo

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/io/io_testhooks.h"
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/engine/battle/ending/ending.h"
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/draw/draw_state.h"

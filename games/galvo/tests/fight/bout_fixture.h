@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/script_controls.h"
@@ -85,11 +86,10 @@ protected:
         keep(&camera, sizeof camera), keep(&bg2_scroll, sizeof bg2_scroll);
         keep(&round_entrance, 1);
         keep(pad_buffers, sizeof pad_buffers);
-        keep(&pending::forward_sounds, sizeof(int)), keep(&pending::last_forward_sound, sizeof(int));
-        keep(&pending::ai_call_count, sizeof(int)), keep(pending::ai_calls, sizeof pending::ai_calls);
+        keep(&sound_state, sizeof sound_state);
         keep(round_destructions, sizeof round_destructions);
         keep(&attract_flag, 1), keep(&score_off, 1), keep(&no_cpu_throw, 1), keep(&alt_stun_set, 1);
-        keep(&scripted_scene, 1), keep(&run_complete, 1), keep(&practice_flag, 1);
+        keep(&scripted_scene, 1), keep(&run_complete, 1), keep(&practice, 1);
         // The cell uploads the fighters' drawers queue.
         keep(upload_queue, sizeof upload_queue), keep(&upload_count, sizeof upload_count);
         keep(cell_cache, sizeof cell_cache);

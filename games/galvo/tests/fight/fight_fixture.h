@@ -48,6 +48,8 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 #include "games/galvo/tests/battle/battle_state_kept.h"
 #include "games/galvo/tests/scores/score_fixture.h"
 
@@ -96,7 +98,6 @@ protected:
         keep(&music_state, sizeof music_state);
         keep(&sound_state, sizeof sound_state);
         keep(&frame_swap_flag, sizeof frame_swap_flag);
-        keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
 
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(pad_states, 0, sizeof pad_states);
@@ -115,7 +116,8 @@ protected:
         slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         palette_fade_running = 0;
         paused_side = 0;
-        pending::task_reset();
+        round_intro_reset();
+        small_objects_probe();
         for (int s = 0; s < 2; ++s) {
             FighterRecord& f = fighters[s];
             f.vitality = f.vitality_seen = kFullVitality;
@@ -132,6 +134,20 @@ protected:
         kept_.clear();
         ScoreTest::TearDown();
     }
+
+    // A key-frame palette animator in the 20-slot pool whose key lasts far
+    // longer than a test: each run of the small objects counts it down once,
+    // so small_object_runs() tells how often the pool ran.
+    static constexpr int16_t kProbeKeyFrames = 30000;
+    static void small_objects_probe() {
+        static const PaletteKey keys[2] = {{kProbeKeyFrames, 0, {}}, {0, 0, {}}};
+        Record128& r = pool128[0];
+        r = Record128{};
+        r.in_use = 1, r.type = 1, r.state = 1;
+        key_frame_fields(r).key = keys;
+        key_frame_fields(r).countdown = kProbeKeyFrames;
+    }
+    static int small_object_runs() { return kProbeKeyFrames - key_frame_fields(pool128[0]).countdown; }
 
     // Both sides' button maps in the current option block: the defaults.
     static void default_button_maps() {

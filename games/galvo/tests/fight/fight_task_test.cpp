@@ -1,5 +1,6 @@
 // The fight task: the round clock of the intro, the game speed of a fight,
 // new challengers, the game's reset and the challenger's screen.
+#include "console/kernel/kernel.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/objects/effect_object.h"
@@ -70,13 +71,12 @@ TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePasses) {
     flow_at(2, 5, 0);
     int second_passes = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        const int before = pending::objects_runs;
+        const int before = small_object_runs();
         fight_frame();
-        if (pending::objects_runs - before == 2) ++second_passes;
+        if (small_object_runs() - before == 2) ++second_passes;
     }
-    EXPECT_EQ(pending::objects_runs, 13);
+    EXPECT_EQ(small_object_runs(), 13) << "a round frame each pass";
     EXPECT_EQ(second_passes, 3);
-    EXPECT_EQ(pending::battle_frames, 13) << "a battle screen frame each pass";
     EXPECT_EQ(game_flow.frame_count, 13);
     EXPECT_EQ(game_flow.step, 5) << "the round goes on";
 }
@@ -203,11 +203,10 @@ TEST_F(FightTaskTest, SlowMotionRunsTheRoundEveryRateFramesAndEndsItsMark) {
     flow_at(2, 5, 0);
     slowmo_frames = 4, slowmo_period = 2, slowmo_divider = 2, slowmo_pending = 1;
     fight_frame();  // counter 2: only the battle screen
-    EXPECT_EQ(pending::objects_runs, 0);
-    EXPECT_EQ(pending::battle_frames, 1);
+    EXPECT_EQ(small_object_runs(), 0) << "no round frame";
     EXPECT_EQ(game_flow.frame_count, 0) << "a held frame does not count";
     fight_frame();  // counter 1: back to the rate, the round runs
-    EXPECT_EQ(pending::objects_runs, 1);
+    EXPECT_EQ(small_object_runs(), 1);
     EXPECT_EQ(slowmo_divider, 2);
     EXPECT_EQ(game_flow.frame_count, 1);
     EXPECT_EQ(slowmo_frames, 2);
@@ -224,7 +223,6 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
     round_intro_active = 1;
     round_step();
     EXPECT_EQ(game_flow.sub_step, 3);
-    EXPECT_EQ(pending::battle_frames, 1);
     intro_done = 1;
     round_step();
     EXPECT_EQ(game_flow.sub_step, 4);
@@ -271,18 +269,40 @@ TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
         const bool had_block = content->block != nullptr;
         content->changed = 1;  // the shell holds a checkpoint of this game
         game_flow.mode = 0;
-        fight_frame();
+        // The fight task in its slot: mode 0 sleeps a frame of its own
+        // besides the task's.
+        game_threads_init();
+        game_thread_set(0, [] {
+            for (;;) {
+                fight_frame();
+                task_sleep(1);
+            }
+        });
+        // The checkpoint's loads wait on the disc in the task: frames (with
+        // the console's time going on) run until the select is skipped.
+        const auto frame = [] {
+            game_thread_scheduler();
+            console::DelayThread(16667);
+        };
+        int frames = 0;
+        while ((game_flow.phase != 1 || save_content_is_dirty()) && ++frames < 600) frame();
         EXPECT_EQ(game_flow.mode, 1);
         EXPECT_EQ(game_flow.phase, 1);
         EXPECT_EQ(fighters[0].select_done, 1);
         EXPECT_EQ(save_content_is_dirty(), 0) << "the checkpoint is taken once";
         EXPECT_EQ(opponent_marks, 1);
         EXPECT_EQ(stage_order_taken, 1);
-        fight_frame();
+        const auto count = game_flow.frame_count;
+        frame();
+        EXPECT_EQ(game_flow.frame_count, count) << "the new game's own frame: no pass";
+        EXPECT_EQ(game_flow.phase, 1);
+        frame();
         EXPECT_EQ(game_flow.phase, 2);
         EXPECT_EQ(game_flow.step, 0);
-        fight_frame();
+        frames = 0;
+        while (game_flow.step == 0 && ++frames < 600) frame();
         EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
+        game_threads_kill();
         EXPECT_EQ(loaded_select, 0) << "no select was shown";
         if (!had_block) content->Clear();  // the block the restore made goes again
         content->changed = changed;

@@ -41,7 +41,7 @@ protected:
         keep(draw_buffers), keep(draw_state()), keep(play_kind);
         keep(play_sub_kind), keep(active_sides), keep(cpu_versus_cpu), keep(ending_flag);
         keep(fighters), keep(throw_side_bits);
-        keep(pending::vibration_option);
+        keep(engine_records.current_options);
     }
     void TearDown() override {
         for (const Kept& k : kept_) std::memcpy(k.at, k.bytes.data(), k.bytes.size());

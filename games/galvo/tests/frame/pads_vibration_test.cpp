@@ -221,7 +221,7 @@ TEST_F(FrameTest, HitVibrationRoutesHalvesToThePads) {
             vibration_skip_mark = c.skip_before;
             game_flow.mode = c.flow_mode;
             ending_flag = c.ending;
-            pending::vibration_option = c.option;
+            engine_records.current_options.bytes[kOptionVibration] = uint8_t(c.option);
             fighters[0].vitality = 0;
             fighters[1].vitality = c.vitality;
             vibration_hit(c.side, c.code, c.kind);

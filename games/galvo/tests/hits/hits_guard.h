@@ -42,7 +42,7 @@ protected:
         keep(match_state), keep(chip), keep(hit_defence), keep(hit_score_index), keep(ko_score_index);
         keep(cpu_hits_count), keep(weak_spot_count), keep(projectile_hit_marker), keep(hit_box);
         keep(weak_spot_hit), keep(box_a_centre), keep(box_b_centre), keep(overlap_y), keep(body_centres);
-        keep(body_depths), keep(frame_counter), keep(engine_records), keep(practice_flag);
+        keep(body_depths), keep(frame_counter), keep(engine_records), keep(practice);
         keep(projectile_routine_table), keep(projectile_slot), keep(shake_active), keep(cpu_versus_cpu);
         keep(stun_add), keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);

@@ -189,9 +189,9 @@ TEST_F(JudgeTest, AVersusWinWithoutARoundLostIsAStraightWinForTheLocalPlayer) {
         fighters[0].rounds_won = c.loser_rounds;
         fighters[1].rounds_won = 1;
         round_work.round_winner = 2;
-        const int straight = pending::straight_counts;
+        const int32_t straight = recorder()->noDownCount;
         versus_progress();
-        EXPECT_EQ(pending::straight_counts - straight, c.straight) << c.local << " " << int(c.loser_rounds);
+        EXPECT_EQ(recorder()->noDownCount - straight, c.straight) << c.local << " " << int(c.loser_rounds);
     }
 }
 

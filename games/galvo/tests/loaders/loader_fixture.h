@@ -54,14 +54,12 @@ protected:
     void SetUp() override {
         VramTest::SetUp();
         keep_engine_state(kept_);
-        pending::reset();
         game_threads_init();
         // The common banks of the standard set stand as loaded: a bank refresh
         // with the remix off reads no file.
         sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
     }
     void TearDown() override {
-        pending::reset();
         engine_sound_banks_reset();
         kept_.restore();
         // The hot state lies in the console's scratchpad, mapped only during

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/kernel/run.h"
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
@@ -36,6 +37,8 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/save/system_data.h"
@@ -44,9 +47,12 @@
 #include "shell/shell_reset.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
+#include "games/galvo/tests/support/loop_spy.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
+
+namespace loop_spy = galvo_test::loop_spy;
 
 // The files opened in the module's data folder since the logs were turned on,
 // by name, in order.
@@ -61,7 +67,7 @@ inline std::vector<std::string> galvo_files_opened() {
 // Engine frames run since the notes were cleared: each begins with one
 // wireless link step.
 inline int frames_run() {
-    const auto& all = pending::loop_calls;
+    const auto& all = loop_spy::calls;
     return static_cast<int>(std::count(all.begin(), all.end(), std::string("net_link_frame")));
 }
 
@@ -85,20 +91,24 @@ protected:
         LoaderTest::SetUp();
         saved_words_ = words();
         saved_records_ = engine_records;
+        saved_match_ = match_state;
+        for (int i = 0; i < 2; ++i) saved_fighters_[i] = fighters[i];
         saved_staging_.assign(cell_staging, cell_staging + kCellStagingArea);
         for (int i = 0; i < 2; ++i) std::memcpy(saved_prims_[i], draw_buffers[i].prims, kDrawPrimAreaBytes);
-        saved_calls_ = pending::loop_calls;
+        saved_calls_ = loop_spy::calls;
         put(Words{});
         game_threads_init();
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
     }
     void TearDown() override {
         game_threads_init();
         put(saved_words_);
         engine_records = saved_records_;
+        match_state = saved_match_;
+        for (int i = 0; i < 2; ++i) fighters[i] = saved_fighters_[i];
         std::copy(saved_staging_.begin(), saved_staging_.end(), cell_staging);
         for (int i = 0; i < 2; ++i) std::memcpy(draw_buffers[i].prims, saved_prims_[i], kDrawPrimAreaBytes);
-        pending::loop_calls = saved_calls_;
+        loop_spy::calls = saved_calls_;
         LoaderTest::TearDown();
     }
 
@@ -198,20 +208,22 @@ protected:
 
     // The notes from the first one equal to `from` on (all when empty).
     static std::vector<std::string> calls_from(const std::string& from) {
-        const auto& all = pending::loop_calls;
+        const auto& all = loop_spy::calls;
         auto it = from.empty() ? all.begin() : std::find(all.begin(), all.end(), from);
         return {it, all.end()};
     }
     static bool called(const std::string& call) {
-        const auto& all = pending::loop_calls;
+        const auto& all = loop_spy::calls;
         return std::find(all.begin(), all.end(), call) != all.end();
     }
     static int count(const std::string& call) {
-        const auto& all = pending::loop_calls;
+        const auto& all = loop_spy::calls;
         return static_cast<int>(std::count(all.begin(), all.end(), call));
     }
 
     Words saved_words_{};
+    MatchState saved_match_{};
+    FighterRecord saved_fighters_[2];
     EngineRecords saved_records_{};
     std::vector<uint8_t> saved_staging_;
     uint8_t saved_prims_[2][kDrawPrimAreaBytes];

@@ -54,7 +54,7 @@ protected:
         s.bytes[0] = stage_work_flag, s.bytes[1] = game_task_latch, s.bytes[2] = fighter_order;
         s.tile_last = tile_patch_last;
         s.run = run_state;
-        s.restores = pending::game_mode_restores;
+        s.game_types[0] = game_type, s.game_types[1] = game_type_saved;
     }
     void TearDown() override {
         Saved& s = *saved_;
@@ -83,7 +83,7 @@ protected:
         stage_work_flag = s.bytes[0], game_task_latch = s.bytes[1], fighter_order = s.bytes[2];
         tile_patch_last = s.tile_last;
         run_state = s.run;
-        pending::game_mode_restores = s.restores;
+        game_type = s.game_types[0], game_type_saved = s.game_types[1];
     }
 
 private:
@@ -112,7 +112,7 @@ private:
         uint8_t frees[5], bytes[3];
         TilePatchEntry* tile_last;
         RunState run;
-        int restores;
+        int16_t game_types[2];
     };
     std::unique_ptr<Saved> saved_;
 };

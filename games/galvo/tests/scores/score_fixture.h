@@ -70,6 +70,8 @@ protected:
         PaletteTest::TearDown();
     }
 
+    // The shell's play recorder (its counters of a wireless game).
+    CPlayRecorder* recorder() { return &*recorder_; }
     // The play recorder's miss: its no-miss flag cleared.
     bool miss_noted() { return recorder_->noMiss == 0; }
     void miss_clear() { recorder_->noMiss = 1; }
@@ -86,21 +88,9 @@ protected:
     }
 
 private:
-    struct Counts {
-        int perfect, straight, captions, sounds, sound;
-    };
-    void counts_save() {
-        Counts& c = saved_counts_;
-        c.perfect = pending::perfect_counts;
-        c.straight = pending::straight_counts, c.captions = pending::captions_shown;
-        c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
-    }
-    void counts_restore() const {
-        const Counts& c = saved_counts_;
-        pending::perfect_counts = c.perfect;
-        pending::straight_counts = c.straight, pending::captions_shown = c.captions;
-        pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
-    }
+    // The sounds the judgement and the scores queue.
+    void counts_save() { saved_sound_ = std::make_unique<SoundState>(sound_state); }
+    void counts_restore() const { sound_state = *saved_sound_; }
     struct State {
         FighterRecord fighters[2];
         RoundWork round;
@@ -143,7 +133,7 @@ private:
     uint8_t saved_record_[72];
     uint8_t saved_no_miss_ = 0;
     std::unique_ptr<State> state_ = std::make_unique<State>();
-    Counts saved_counts_{};
+    std::unique_ptr<SoundState> saved_sound_;
 };
 
 }  // namespace galvo

@@ -45,11 +45,9 @@ protected:
         kept_.keep(part_pool), kept_.keep(part_free);
         std::memset(pad_states, 0, sizeof pad_states);
         game_flow = GameFlowState{};
-        pending::menu_layers_reset();
         heard_.clear();
     }
     void TearDown() override {
-        pending::menu_layers_reset();
         LoaderTest::TearDown();
     }
 

@@ -72,7 +72,6 @@ protected:
         kept_.keep(camera_hold_once), kept_.keep(message_state), kept_.keep(palette_set_number);
         kept_.keep(screen_object_data), kept_.keep(sprite_banks), kept_.keep(credits_state), kept_.keep(roll_call);
         kept_.keep(run_complete), kept_.keep(flow_signal);
-        pending::flow_reset();
         play_kind = 3;
         training_player_side = 1;  // the player is side 0, the dummy side 1
         training_dummy_action = training_dummy_stance = training_saved_stance = 0;
@@ -87,7 +86,6 @@ protected:
         game_flow.mode = 1, game_flow.phase = 1, game_flow.step = 3;
     }
     void TearDown() override {
-        pending::flow_reset();
         ScreenTaskTest::TearDown();
     }
     // Runs the menu in a task until it leaves for the round intro; `frame(n)`

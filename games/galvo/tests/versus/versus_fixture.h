@@ -37,7 +37,6 @@ protected:
         kept_.keep(select_finished), kept_.keep(loaded_select), kept_.keep(match_result_byte);
         kept_.keep(versus_select_armed), kept_.keep(records_blink), kept_.keep(last_side_mode);
         kept_.keep(continue_over), kept_.keep(skip_flag);
-        pending::flow_reset();
         for (VersusSideSelect& s : versus_sides) s = VersusSideSelect{};
         versus_screen = VersusScreen{};
         std::memset(screen_phase, 0, sizeof screen_phase);
@@ -52,7 +51,6 @@ protected:
         }
     }
     void TearDown() override {
-        pending::flow_reset();
         ScreenTaskTest::TearDown();
     }
     // A side's new presses for one select step.

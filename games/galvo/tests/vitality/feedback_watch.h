@@ -29,9 +29,9 @@ public:
     FeedbackWatch() {
         std::memcpy(records_, vibration_records, sizeof records_);
         std::memcpy(buffers_, pad_buffers, sizeof buffers_);
-        skip_ = vibration_skip_mark, option_ = pending::vibration_option, sides_ = active_sides;
+        skip_ = vibration_skip_mark, option_ = engine_records.current_options.bytes[kOptionVibration], sides_ = active_sides;
         ending_ = ending_flag, sub_kind_ = play_sub_kind, mode_ = game_flow.mode;
-        pending::vibration_option = 1;
+        engine_records.current_options.bytes[kOptionVibration] = 1;
         active_sides = 1;
         ending_flag = 0;
         play_sub_kind = 0;
@@ -42,7 +42,7 @@ public:
     ~FeedbackWatch() {
         std::memcpy(vibration_records, records_, sizeof records_);
         std::memcpy(pad_buffers, buffers_, sizeof buffers_);
-        vibration_skip_mark = skip_, pending::vibration_option = option_, active_sides = sides_;
+        vibration_skip_mark = skip_, engine_records.current_options.bytes[kOptionVibration] = option_, active_sides = sides_;
         ending_flag = ending_, play_sub_kind = sub_kind_, game_flow.mode = mode_;
     }
     // Nothing requested from here on.

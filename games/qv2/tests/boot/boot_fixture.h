@@ -63,14 +63,12 @@ protected:
         kept_.keep_bytes(clut_slot(0), kClutSlots * kClutSlotColours * 2);
         keep_engine_state(kept_);
         kept_.keep(side_graphics_state);
-        pending::reset();
         game_threads_init();
         // The common banks of the standard set stand as loaded: a bank refresh
         // with the remix off reads no file.
         sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
     }
     void TearDown() override {
-        galvo::pending::reset();
         galvo::engine_sound_banks_reset();
         kept_.restore();
     }

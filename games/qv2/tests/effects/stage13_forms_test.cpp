@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/effects/effect_fields.h"

@@ -4,6 +4,7 @@
 // fighters' names on line 208.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/fight/fight_state.h"

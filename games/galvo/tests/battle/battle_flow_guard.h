@@ -1,4 +1,4 @@
-// Keeps what the battle engine's seams and the player task change (the flow
+// Keeps what the battle engine's flow services and the player task change (the flow
 // words and bytes of the fight, the side-enable mask, the panels' bytes, the
 // task slots, pads, the fighter records, the text layer, the sprite banks,
 // the palettes, the display buffers and the draw buffers) as a test found it.
@@ -41,11 +41,12 @@
 #include "games/galvo/engine/wireless/net_link.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/judge/judge.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo_test {
 
-class BattleSeamsGuard : public ::testing::Test {
+class BattleFlowGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace galvo;
@@ -70,8 +71,7 @@ protected:
         s.display_index = display_buffer_index;
         s.order = plane_order;
         s.draw_buffer = draw_state().draw_buffer.get();
-        s.calls = pending::loop_calls.size();
-        pending::task_reset();
+        round_intro_reset();
     }
     void TearDown() override {
         using namespace galvo;
@@ -97,8 +97,7 @@ protected:
         display_buffer_cur = &display_buffers[display_buffer_index];
         plane_order = s.order;
         draw_state().draw_buffer = s.draw_buffer;
-        pending::loop_calls.resize(s.calls);
-        pending::task_reset();
+        round_intro_reset();
     }
 
 private:
@@ -119,7 +118,6 @@ private:
         int32_t display_index;
         uint16_t order;
         galvo::DrawBuffer* draw_buffer;
-        size_t calls;
     };
     std::unique_ptr<Saved> s_;
 };
