@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "shell/save/save_content.h"
+#include "games/galvo/engine/screens/screen_data.h"
+#include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -153,6 +157,36 @@ TEST_F(FightTaskTest, TheChallengerScreenRunsItsCaptionForThreeSeconds) {
     EXPECT_EQ(game_flow.timers[4], 22) << "a swap every 8 frames of 179";
 }
 
+// The challenger's screen hides the caption, puts its 16 fixed colours into
+// the text palette (set 8, row 11) and shows caption A; every 8 frames A and
+// B take turns.
+TEST_F(FightTaskTest, TheChallengerCaptionsTakeTurnsEveryEightFramesInTheirOwnColours) {
+    keep(text_entries, sizeof text_entries);
+    text_layer_clear();
+    flow_at(6, 0, 0);
+    round_work = {};
+    const uint8_t dirty = palette_dirty_count;
+    fight_frame();
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(source_palettes[8 * 256 + 176 + i], kChallengerColours[i]) << i;
+        EXPECT_EQ(working_palettes[8 * 256 + 176 + i], kChallengerColours[i]) << i;
+    }
+    EXPECT_GT(palette_dirty_count, dirty) << "the colours are uploaded";
+    const TextEntry& first = text_entries[250];
+    EXPECT_NE(first.page, 0) << "caption A shows";
+    EXPECT_EQ(first.attribute, 0x2B);
+    std::vector<uint8_t> attributes;
+    for (int frame = 1; frame <= 24; ++frame) {
+        fight_frame();
+        attributes.push_back(first.page != 0 ? first.attribute : 0);
+    }
+    // Frames 1-7 still A, 8-15 B, 16-23 A, 24 B.
+    for (int frame = 1; frame <= 24; ++frame) {
+        const bool b = (frame / 8) % 2 == 1;
+        EXPECT_EQ(attributes[size_t(frame - 1)], b ? 0x2E : 0x2B) << "frame " << frame;
+    }
+}
+
 TEST_F(FightTaskTest, ANewGameEnablesTheSidesOfTheMask) {
     struct Case {
         uint8_t mask, kind;
@@ -236,6 +270,8 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
 }
 
 TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFiftyFrames) {
+    keep(text_entries, sizeof text_entries);
+    text_layer_clear();
     flow_at(5, 0, 0);
     active_sides = 1;
     fight_frame();
@@ -248,9 +284,11 @@ TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFi
     EXPECT_EQ(game_flow.step, 2);
     fight_frame();
     EXPECT_EQ(game_flow.step, 2) << "screen style 0 waits for mark 2";
+    EXPECT_EQ(text_entries[250].page, 0) << "no caption before";
     game_over_mark = 2;
     fight_frame();
     EXPECT_EQ(game_flow.step, 3);
+    EXPECT_NE(text_entries[250].page, 0) << "the game-over caption shows";
     EXPECT_EQ(game_flow.timers[3], 150);
     EXPECT_EQ(game_over_flag, 1);
     EXPECT_EQ(music_state.playing, 1) << "music 19";
