@@ -66,7 +66,7 @@ protected:
         LoaderTest::SetUp();
         Kept& k = flow_kept_;
         k.keep(game_flow), k.keep(screen_phase), k.keep(play_kind), k.keep(play_sub_kind), k.keep(active_sides);
-        k.keep(attract_flag), k.keep(demo_flag), k.keep(title_next_flag), k.keep(demo_next_flag);
+        k.keep(attract_flag), k.keep(demo_flag), k.keep(no_damage), k.keep(title_next_flag), k.keep(demo_next_flag);
         k.keep(title_sequence_flag), k.keep(continue_offered), k.keep(ranking_allowed), k.keep(select_finished), k.keep(arcade_select_lists);
         k.keep(cleared_character_mask), k.keep(next_select), k.keep(screen_step_flag), k.keep(tally_flags), k.keep(bonus_total), k.keep(caption_close);
         k.keep(location_arrived), k.keep(map_flash_done), k.keep(banner_up);

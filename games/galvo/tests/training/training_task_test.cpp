@@ -38,6 +38,8 @@
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/versus/versus_round_steps.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/ending/credits_fights.h"
 #include "games/galvo/engine/ending/ending_text.h"
@@ -71,7 +73,7 @@ protected:
         kept_.keep(side_mode), kept_.keep(fight_running), kept_.keep(ending_join_flag), kept_.keep(demo_next_flag);
         kept_.keep(camera_hold_once), kept_.keep(message_state), kept_.keep(palette_set_number);
         kept_.keep(screen_object_data), kept_.keep(sprite_banks), kept_.keep(credits_state), kept_.keep(roll_call);
-        kept_.keep(run_complete), kept_.keep(flow_signal);
+        kept_.keep(run_complete), kept_.keep(flow_signal), kept_.keep(no_damage);
         play_kind = 3;
         training_player_side = 1;  // the player is side 0, the dummy side 1
         training_dummy_action = training_dummy_stance = training_saved_stance = 0;
@@ -296,6 +298,41 @@ TEST_F(TrainingTaskTest, EveryRoundsEndOpensTheMenuAgainAndALeftMenuStartsTheInt
     EXPECT_EQ(menus, 3);
     EXPECT_EQ(game_flow.step, 4) << "the intro, the fight's step 3";
     EXPECT_EQ(game_flow.sub_step, 1);
+}
+
+// Leaving the menu loads the chosen stage and sets its background up: the
+// stage's graphics block converted and accepted, its pages uploaded, every
+// plane on.
+TEST_F(TrainingTaskTest, ALeftMenuSetsUpTheChosenStagesBackground) {
+    run_state.stage = 2;
+    stage_block_accepted = 0;
+    plane_enable_mask = 0;
+    play(
+        [] {
+            game_flow.step = 9, game_flow.sub_step = 2, game_flow.timers[3] = 1;
+            training_round_steps();  // the round's fade-out ends: the menu
+            while (game_flow.step == 3) {
+                training_round_steps();
+                task_sleep(1);
+            }
+            task_end();
+        },
+        2000, [](int) { pads(menu_ready() && pad_states[0].held == 0 ? kStart : 0); });
+    EXPECT_EQ(game_flow.step, 4) << "the menu was left";
+    EXPECT_EQ(stage_block_accepted, 1) << "the stage's graphics block set up";
+    EXPECT_EQ(plane_enable_mask, 15);
+}
+
+// Training's fights are exhibitions: no damage counts from its set-up on.
+TEST_F(TrainingTaskTest, TheSetUpMakesTheFightsExhibitions) {
+    no_damage = 0;
+    play(
+        [] {
+            training_setup();
+            task_end();
+        },
+        10, [](int) {});
+    EXPECT_EQ(no_damage, 1);
 }
 
 TEST_F(TrainingTaskTest, InPlayKind2TheMenuStepGoesOnAtOnce) {
