@@ -1,4 +1,4 @@
-// Keeps the records, the image, the card buffer and the stand-ins' state as a
+// Keeps the records, the image, the card buffer and the engine's bytes as a
 // test found them, and puts them back when it ends.
 #pragma once
 #include <gtest/gtest.h>

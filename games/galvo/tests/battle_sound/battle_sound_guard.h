@@ -1,6 +1,6 @@
 // The sound tests' state (SoundTest) and, besides, what the battle's requests
 // read: the run's stage, the current fighter, both fighter records, the
-// sound-bank mode byte and the forwarded-sound stand-in.
+// sound-bank mode byte.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The computer opponent's fixture: CpuGuard with the interpreter's globals,
-// the stand-ins' records and the frame bytes it reads put back too. Side 0
+// the engine's bytes and the frame bytes it reads put back too. Side 0
 // is the current fighter; both sides carry character 0's computer block.
 #pragma once
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Keeps what the effect objects read and write as a test found them (the
 // pools, fighters, draw lists and hot state through ObjectsGuard; the rules
 // switch, the random numbers, the play and clock bytes, the slow motion, the
-// shake, the scroll records, the text-cleared byte and the stand-ins), and
+// shake, the scroll records, the text-cleared byte and the sound state), and
 // starts each test on empty pools with two plain fighters of character 0.
 #pragma once
 #include <gtest/gtest.h>

@@ -57,7 +57,7 @@ struct MoveWatch {
 
 // The fight fixture with what a whole round also changes: the other pools
 // and draw lists, the side tables' projectile routines, the hit and throw
-// globals, the fighter loop's, the computer opponent's and the stand-ins'.
+// globals, the fighter loop's, the computer opponent's and the sound state.
 class BoutTest : public FightTest {
 protected:
     void SetUp() override {

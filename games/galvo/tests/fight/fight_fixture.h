@@ -3,7 +3,7 @@
 // palettes, flow words, run and text layer), and byte copies of the hot
 // state, the pads, the battle screen, the effect pool, the 16-slot and
 // 20-slot pools (the stage props' of the round intro), the fight's flags,
-// the training record and the stand-ins' counts. Each test starts from two
+// the training record and the engine's bytes. Each test starts from two
 // fighters of full vitality, 200 pixels apart on the ground.
 #pragma once
 #include <gtest/gtest.h>

@@ -262,7 +262,7 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
     EXPECT_EQ(game_flow.sub_step, 4);
     EXPECT_EQ(frame_swap_flag, 1) << "frame swapping back on";
     paused_side = 1;
-    round_step();  // the stand-in's battle screen leaves the scroll where it was
+    round_step();  // the battle screen leaves the scroll where it was
     EXPECT_EQ(game_flow.step, 4);
     EXPECT_EQ(game_flow.sub_step, 0);
     EXPECT_EQ(paused_side, 0) << "no side owns the pause";

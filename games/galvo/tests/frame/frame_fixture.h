@@ -1,4 +1,4 @@
-// The frame end's state, the palette stores and the stand-ins' state kept as
+// The frame end's state, the palette stores and the engine's bytes kept as
 // a test found them, on the display of the ordering-table tests.
 #pragma once
 #include <cstring>

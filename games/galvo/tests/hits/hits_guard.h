@@ -1,6 +1,6 @@
 // Keeps what the hit resolution and the vitality routines touch (the pools,
-// the match and round bytes, the scratch values and counters, the stand-ins'
-// records, the vibration records) as a test found them, over the fighters'
+// the match and round bytes, the scratch values and counters, the
+// vibration records) as a test found them, over the fighters'
 // own guard. Gives both fighters frames with three body boxes, a weak spot,
 // an attack box and a push box, and an attack box the test fills.
 #pragma once

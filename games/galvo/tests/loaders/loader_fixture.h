@@ -1,6 +1,6 @@
 // Keeps the loaders' and the boot task's state as a test found them (the
 // buffers, video memory, palettes, records, the edition bytes, the hot state,
-// the task slots and the stand-ins' counts), runs a body on the console with a
+// the task slots and the engine's bytes), runs a body on the console with a
 // disc of the module's data files, and runs a body as the task of game-task
 // slot 0 on the real task threads.
 #pragma once

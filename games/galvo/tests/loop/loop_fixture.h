@@ -1,5 +1,5 @@
 // Keeps the loop's words, the records and buffers it touches, what the boot
-// task and the loaders touch (LoaderTest) and the stand-ins' notes as a test
+// task and the loaders touch (LoaderTest) and the engine steps' notes as a test
 // found them; runs a body over the test disc with the file logs kept; helpers
 // to read the call notes and the files opened.
 #pragma once

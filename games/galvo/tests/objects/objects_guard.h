@@ -1,5 +1,5 @@
 // Keeps the pools, the fighter records, the draw lists, the tile-patch list,
-// the hot state and the stand-ins' state as a test found them, and puts them
+// the hot state and the engine's bytes as a test found them, and puts them
 // back when it ends.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Keeps the run state, the work blocks, the fighter records, the option
-// block, the random state and the stand-ins' bytes as a test found them,
+// block, the random state and the engine's bytes as a test found them,
 // and gives each test a clean one-player start.
 #pragma once
 #include <gtest/gtest.h>

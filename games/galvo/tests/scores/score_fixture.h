@@ -1,5 +1,5 @@
 // Keeps the fighters, the scores, the round work and match state, the running
-// records and the stand-ins' bytes as a test found them (the palette fixture
+// records and the engine's bytes as a test found them (the palette fixture
 // keeps the palettes, the flow words, the run state and the text layer, and
 // clears the run state), and starts
 // each test from a cleared round in arcade play.

@@ -1,6 +1,6 @@
 // Keeps what the throws and the hit reactions touch as a test found it (the
 // fighters, the effect pool, the hot state, the random numbers, the run and
-// round blocks, the sound state, the flow bytes and the stand-ins' counts) and
+// round blocks, the sound state, the flow bytes and the engine's bytes) and
 // puts it back when it ends. Gives both fighters sides, opponents, vitality
 // and a throwable frame, and makes side 0 the current fighter.
 #pragma once

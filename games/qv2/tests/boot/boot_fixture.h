@@ -1,6 +1,6 @@
 // Keeps the engine state that QV2's start-up and graphics routines touch as a
 // test found it (the buffers, video memory, palettes, records, the edition
-// bytes, the hot state, the task slots and the stand-ins' counts), runs a body
+// bytes, the hot state, the task slots and the engine's bytes), runs a body
 // on the console with the test disc or with a disc of given files, and runs a
 // body as the task of game-task slot 0 on the real task threads.
 #pragma once
