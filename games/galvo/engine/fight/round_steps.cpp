@@ -2,6 +2,7 @@
 // the clock, the round start, the fight with its game speed, and the round's
 // end and fade-out.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -125,6 +126,7 @@ void step_intro() {
         game_flow.sub_step = 1;
         scene_reset();
         round_start_setup();
+        round_intro_reset();  // the intro's and the announcement's lengths count from here
         palette_apply_level(kPaletteAll, 225);
         task_sleep(3);
         text_slot_set(0);
