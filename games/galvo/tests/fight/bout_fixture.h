@@ -32,6 +32,7 @@
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
+#include "games/galvo/tests/loop/game_frames.h"
 
 namespace galvo {
 
@@ -120,7 +121,7 @@ public:
         game_flow.mode = 1, game_flow.phase = 2, game_flow.step = 5, game_flow.sub_step = 0;
         game_flow.frame_count = 0;
         random_state = seed;
-        frame_counter = 0;
+        game_frames_until(15, 0);  // a frame whose counter is a multiple of 16
         // The view stays at 0, as the fighters' places above are: the three
         // records run with no follow.
         scroll_state_clear();
