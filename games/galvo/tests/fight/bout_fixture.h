@@ -128,6 +128,8 @@ public:
         fg_scroll.state = camera.state = bg2_scroll.state = 1;
         camera.x_behaviour = camera.y_behaviour = 1;
         win_pose_flag = ko_flash = shake_active = 0;
+        // No slow motion left over from a knock-out of a round before.
+        slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         round_entrance = 0;  // the round begins past its intro and any entrance
         throw_side_bits = post_throw_holdoff = 0;
         front_fighter = front_fighter_prev = 0;
