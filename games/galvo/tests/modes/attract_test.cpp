@@ -95,6 +95,39 @@ TEST_F(AttractTest, AnIdleTitleMenuLeadsIntoTheAttractCycle) {
     EXPECT_LT(watch.demo_number, 9);
 }
 
+// Mode 0's title-next flag and front-mode byte 16 are two tests: with both
+// set, the title screen stands its 1500 frames for the flag, then, the
+// front-mode byte becoming 1, 1500 more for the byte; only then the
+// demonstration (mode 5).
+TEST_F(AttractTest, ModeZeroShowsTheTitleForTheFlagAndAgainForFrontMode16) {
+    CycleWatch watch;
+    g_watch = &watch;
+    static int8_t front_seen = 0;
+    run_flow([&] {
+        title_next_flag = 1, front_mode = 16, demo_next_flag = 0;
+        game_task_override = nullptr;
+        game_threads_kill();
+        game_threads_init();
+        game_thread_set(0, game_task);
+        game_thread_set(2, cycle_watcher);
+        for (int n = 0; n < 4000; ++n) {
+            game_thread_scheduler();
+            console::display::WaitVblankStart();
+            const std::vector<ModeSpan>& s = g_watch->spans;
+            if (!s.empty() && s.back().mode == 5) break;
+        }
+        front_seen = front_mode;
+        game_threads_kill();
+    });
+    g_watch = nullptr;
+    ASSERT_GE(watch.game_task_at, 0);
+    ASSERT_FALSE(watch.spans.empty());
+    EXPECT_EQ(watch.spans.back().mode, 5) << "the demonstration follows";
+    EXPECT_GE(watch.spans.back().first - watch.game_task_at, 2 * 1500) << "two titles of 1500 frames first";
+    EXPECT_EQ(front_seen, 1) << "the front-mode byte's title was shown";
+    EXPECT_EQ(title_next_flag, 0);
+}
+
 TEST_F(AttractTest, TheDemonstrationComesFromTheSixteenEntryTable) {
     EXPECT_EQ(std::vector<uint8_t>(kDemoOfRandom, kDemoOfRandom + 16),
               (std::vector<uint8_t>{0, 0, 1, 1, 2, 2, 3, 3, 3, 4, 5, 6, 7, 7, 8, 8}));
