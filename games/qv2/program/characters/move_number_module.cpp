@@ -527,7 +527,7 @@ void mn_input(const MoveNumberCharacter& c) {
         for (PressCounter& p : w.presses) p.timer = 1;
     }
     w.new_buttons = uint16_t(f.pad_rel & ~f.pad_rel_prev);
-    stick_charge_step(w.charge, f.pad_rel, c.hold_times, c.release_windows, galvo::random_byte());
+    stick_charge_step(w.charge, f.pad_rel, c.hold_times, c.release_windows);
     static const uint16_t kPunchBits[3] = {0x80, 0x10, 0x04};
     for (int i = 0; i < 3; ++i) press_counter_step(w.presses[i], (w.new_buttons & kPunchBits[i]) != 0, c.press_timeouts[i]);
     const bool punch = (w.new_buttons & kPunches) != 0;
