@@ -2,7 +2,12 @@
 
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
+#include "games/galvo/engine/characters/char8/char8.h"
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 
@@ -16,19 +21,25 @@ namespace {
 
 namespace word = galvo::fighter_table_word;
 
+uint32_t table_word(const void* table) {
+    return console::Ref32<const uint8_t>(static_cast<const uint8_t*>(table)).raw();
+}
+
 // Words 0 to 17 into the current fighter's side table: the init in word 0,
-// no_move in every routine word (1 to 8, 12 to 14) and in word 17. The
-// character's own tables (throw boxes, hold points, animation sets, body
-// boxes: words 9, 10, 11, 15, 16) are the ones its computer-player module
-// names; while the first edition's character data is not in the tree, the
-// side table keeps what it holds there.
-void skeleton_install(galvo::CharRoutine init) {
+// no_move in every routine word (1 to 8, 12 to 14) and in word 17, and the
+// character's own tables from its data (throw boxes, hold points, animation
+// sets, body boxes: words 9, 10, 11, 15, 16; the animation sets are those its
+// computer-player module names too).
+void skeleton_install(galvo::CharRoutine init, const galvo::CharacterData& data) {
     galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f == nullptr) return;
-    const galvo::FighterTable& table = galvo::fighter_table(f->side);
-    uint32_t words[kSkeletonWords];
-    for (int w = 0; w < kSkeletonWords; ++w) words[w] = table.words[w];
+    uint32_t words[kSkeletonWords] = {};
     words[word::init] = galvo::routine_word(init);
+    words[word::throw_boxes] = table_word(data.throw_boxes);
+    words[word::hold_points] = table_word(data.hold_points);
+    words[word::anim_sets] = table_word(data.anim_sets);
+    words[word::body_boxes] = table_word(data.body_boxes);
+    words[word::reaction_boxes] = table_word(data.reaction_boxes);
     for (int w : {word::stand_check, word::crouch_check, word::move_end_check})
         words[w] = galvo::routine_word(no_move_check);
     words[word::air_check] = galvo::routine_word(no_move_air_check);
@@ -40,13 +51,13 @@ void skeleton_install(galvo::CharRoutine init) {
 }  // namespace
 
 void char8_skeleton_init() {
-    skeleton_install(char8_skeleton_init);
+    skeleton_install(char8_skeleton_init, galvo::char8_data());
     // The engine restores character 8's palette from its saved field.
     galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f != nullptr) f->palette_saved = f->palette;
 }
-void char9_skeleton_init() { skeleton_install(char9_skeleton_init); }
-void char10_skeleton_init() { skeleton_install(char10_skeleton_init); }
-void char11_skeleton_init() { skeleton_install(char11_skeleton_init); }
+void char9_skeleton_init() { skeleton_install(char9_skeleton_init, galvo::char9_data()); }
+void char10_skeleton_init() { skeleton_install(char10_skeleton_init, galvo::char10_data()); }
+void char11_skeleton_init() { skeleton_install(char11_skeleton_init, galvo::char11_data()); }
 
 }  // namespace qv2
