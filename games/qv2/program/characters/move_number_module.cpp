@@ -7,6 +7,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -374,7 +375,8 @@ void charge_run(FighterRecord& f, MoveNumberWork& w) {
         move_by_speed(f);
         break;
     case 2:
-        if (w.hit_flag) {
+        // A blow, or the fighters' bodies pushing on each other, recoils it.
+        if (w.hit_flag || galvo::bodies_touching) {
             recoil(f);
         } else if (edge_ahead || w.travel == 0 || --w.travel == 0) {
             f.step = 4;
@@ -453,7 +455,7 @@ void hop_charge_run(FighterRecord& f, MoveNumberWork& w) {
         move_by_speed(f);
         break;
     case 3:
-        if (w.hit_flag) {
+        if (w.hit_flag || galvo::bodies_touching) {
             hop_back(f);
             break;
         }
