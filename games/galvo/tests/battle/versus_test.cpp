@@ -2,13 +2,15 @@
 // every frame, 0 never, the highest setting's stored 11 as 10), the grid
 // cursor with its editions at the ends, the confirm test and its colours,
 // the colour clash, a confirmed side's undo, the option lines and the shared
-// line's rule, the record table's places, and the select screen run as the
-// task runs it, through the options to the fights' mode.
+// line's rule, the record table's places, the effect objects' rules the mode
+// sets, and the select screen run as the task runs it, through the options to
+// the fights' mode.
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/versus/versus.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
@@ -241,6 +243,20 @@ namespace {
 
 // The select screen run as the task runs it: both sides choose, the options
 // come up, START fixes the stage and the fade leads to the fights' mode.
+// The mode's task gives the sides their stored rules editions and its effect
+// objects GALVO's (effects_rules 2), whatever edition set them before.
+TEST_F(VersusTest, TheModeSetsTheEffectObjectsRulesToGalvos) {
+    run_flow([&] {
+        effects_rules() = 0;  // QZ3's, as its edition's set-up leaves it
+        versus_settings.editions = 0x10;  // side 0 QZ3, side 1 WEXA
+        run_as_task(versus_mode_task, 3);
+        game_threads_kill();
+    });
+    EXPECT_EQ(rules_edition[0], 0);
+    EXPECT_EQ(rules_edition[1], 1);
+    EXPECT_EQ(effects_rules(), 2);
+}
+
 TEST_F(VersusTest, TheSelectScreenLeadsThroughTheOptionsToTheFights) {
     run_flow([&] {
         static int mode_at, options_at, frames;

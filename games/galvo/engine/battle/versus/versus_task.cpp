@@ -12,6 +12,7 @@
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/fight/game_speed.h"
@@ -175,6 +176,9 @@ void versus_mode_task() {
     versus_flow.second_step = 0;
     rules_edition[0] = uint8_t(versus_settings.editions & 15);
     rules_edition[1] = uint8_t(versus_settings.editions >> 4);
+    // Whatever the sides' editions, the mode's effect objects play GALVO's
+    // rules (edition 2).
+    effects_rules() = 2;
     versus_flow.step = 0;
     while (versus_flow.exit != 1) {
         versus_mode_frame();
