@@ -13,6 +13,7 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
 namespace galvo {
@@ -255,6 +256,28 @@ TEST_F(VersusTest, TheModeSetsTheEffectObjectsRulesToGalvos) {
     EXPECT_EQ(rules_edition[0], 0);
     EXPECT_EQ(rules_edition[1], 1);
     EXPECT_EQ(effects_rules(), 2);
+}
+
+// The select's stage step with the random stage chosen (the choice's last
+// entry) takes the versus selects' random stage (versus_random_stage): it
+// ends for a state whose draws never name a stage (12, a fixed point of the
+// generator, and 0x404F, which leads to one) as for any other.
+TEST_F(VersusTest, TheRandomStageIsDecidedEvenWhereTheDrawsNameNone) {
+    kept_.keep(random_state), kept_.keep(select_state);
+    for (const uint16_t state : {uint16_t(12), uint16_t(0x404F), uint16_t(451)}) {
+        SCOPED_TRACE(state);
+        random_state = state;
+        versus_settings.stage_choice = kVersusStageChoices - 1;
+        select_state.step = 3, select_state.sub_step = 0;
+        versus_select_screen();
+        EXPECT_LT(run_state.stage, 12);
+        EXPECT_EQ(run_state.stage_fixed, 1);
+        EXPECT_EQ(select_state.sub_step, 1);
+        const uint16_t after = random_state;
+        random_state = state;
+        EXPECT_EQ(run_state.stage, versus_random_stage());
+        EXPECT_EQ(random_state, after);
+    }
 }
 
 TEST_F(VersusTest, TheSelectScreenLeadsThroughTheOptionsToTheFights) {
