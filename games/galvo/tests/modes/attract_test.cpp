@@ -56,24 +56,28 @@ GameThreadSlot g_after;
     }
 }
 
+// `task` in slot 0 and the cycle watcher in slot 2 on fresh task threads, one
+// pass a frame, until `done` says so or `most` frames have passed.
+void watched_tasks(GameTaskEntry task, int most, bool (*done)(const CycleWatch&)) {
+    game_task_override = nullptr;
+    game_threads_kill();
+    game_threads_init();
+    game_thread_set(0, task);
+    game_thread_set(2, cycle_watcher);
+    for (int n = 0; n < most && !done(*g_watch); ++n) {
+        game_thread_scheduler();
+        console::display::WaitVblankStart();
+    }
+    game_threads_kill();
+}
+
 TEST_F(AttractTest, AnIdleTitleMenuLeadsIntoTheAttractCycle) {
     CycleWatch watch;
     g_watch = &watch;
     run_flow([&] {
         play_mode_request = kPlayRequestNone;
         front_mode = 1;
-        game_task_override = nullptr;
-        game_threads_kill();
-        game_threads_init();
-        game_thread_set(0, title_menu_task);
-        game_thread_set(2, cycle_watcher);
-        for (int n = 0; n < 9000; ++n) {
-            game_thread_scheduler();
-            console::display::WaitVblankStart();
-            const std::vector<ModeSpan>& s = g_watch->spans;
-            if (s.size() >= 10) break;
-        }
-        game_threads_kill();
+        watched_tasks(title_menu_task, 9000, [](const CycleWatch& w) { return w.spans.size() >= 10; });
     });
     g_watch = nullptr;
     ASSERT_GE(watch.game_task_at, 0) << "the menu timed out into the game task";
@@ -105,19 +109,8 @@ TEST_F(AttractTest, ModeZeroShowsTheTitleForTheFlagAndAgainForFrontMode16) {
     static int8_t front_seen = 0;
     run_flow([&] {
         title_next_flag = 1, front_mode = 16, demo_next_flag = 0;
-        game_task_override = nullptr;
-        game_threads_kill();
-        game_threads_init();
-        game_thread_set(0, game_task);
-        game_thread_set(2, cycle_watcher);
-        for (int n = 0; n < 4000; ++n) {
-            game_thread_scheduler();
-            console::display::WaitVblankStart();
-            const std::vector<ModeSpan>& s = g_watch->spans;
-            if (!s.empty() && s.back().mode == 5) break;
-        }
+        watched_tasks(game_task, 4000, [](const CycleWatch& w) { return !w.spans.empty() && w.spans.back().mode == 5; });
         front_seen = front_mode;
-        game_threads_kill();
     });
     g_watch = nullptr;
     ASSERT_GE(watch.game_task_at, 0);

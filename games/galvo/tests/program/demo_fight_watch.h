@@ -16,6 +16,8 @@
 //   on which of its frames it is registered for drawing, by the parity of the
 //   frame counter that frame ran with (one less than the blank shows).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -151,6 +153,30 @@ inline console::RunResult demo_fight_run(const char* tag, DemoFightSeen& seen) {
     const console::RunResult r = watched_run(tag, 5000, demo_fight::look);
     demo_fight::g_seen = nullptr;
     return r;
+}
+
+// What both programs' runs show: the counter at one a blank and the fight's
+// own count over the fight; a second projectile out striking its fighter and
+// never meeting the first; the debris drawn on its odd frames only.
+inline void expect_demo_fight(const console::RunResult& r, const DemoFightSeen& s) {
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+
+    EXPECT_GT(s.counted_blanks, 4000) << "the frame loop runs";
+    EXPECT_EQ(s.counter_off_steps, 0) << "one game frame a blank, each counted once";
+    ASSERT_TRUE(s.fight_over) << "the demonstration fights";
+    EXPECT_GE(s.fight_blanks, 1000);
+    EXPECT_EQ(s.fight_last_counter - s.fight_first_counter, uint32_t(s.fight_blanks - 1));
+    EXPECT_EQ(int16_t(s.fight_last_count - s.fight_first_count), s.fight_blanks - 1)
+        << "the demonstration's own count of its frames";
+
+    ASSERT_GT(s.second_handed, 0) << "two projectiles out at once";
+    EXPECT_GT(s.second_on_fighter, 0) << "the second strikes the fighter it flies at";
+    EXPECT_EQ(s.second_on_projectile, 0) << "the two never met";
+
+    ASSERT_NE(s.debris, nullptr);
+    EXPECT_GE(s.debris_frames, 79) << "its 80 frames";
+    EXPECT_GE(s.debris_drawn_odd, 30) << "drawn on the odd frames";
+    EXPECT_EQ(s.debris_drawn_even, 0) << "and never on the even ones";
 }
 
 }  // namespace galvo_test

@@ -21,10 +21,6 @@ namespace {
 
 namespace word = galvo::fighter_table_word;
 
-uint32_t table_word(const void* table) {
-    return console::Ref32<const uint8_t>(static_cast<const uint8_t*>(table)).raw();
-}
-
 // Words 0 to 17 into the current fighter's side table: the init in word 0,
 // no_move in every routine word (1 to 8, 12 to 14) and in word 17, and the
 // character's own tables from its data (throw boxes, hold points, animation
@@ -33,18 +29,13 @@ uint32_t table_word(const void* table) {
 void skeleton_install(galvo::CharRoutine init, const galvo::CharacterData& data) {
     galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f == nullptr) return;
-    uint32_t words[kSkeletonWords] = {};
-    words[word::init] = galvo::routine_word(init);
-    words[word::throw_boxes] = table_word(data.throw_boxes);
-    words[word::hold_points] = table_word(data.hold_points);
-    words[word::anim_sets] = table_word(data.anim_sets);
-    words[word::body_boxes] = table_word(data.body_boxes);
-    words[word::reaction_boxes] = table_word(data.reaction_boxes);
-    for (int w : {word::stand_check, word::crouch_check, word::move_end_check})
-        words[w] = galvo::routine_word(no_move_check);
-    words[word::air_check] = galvo::routine_word(no_move_air_check);
-    for (int w : {word::input_track, word::special_move, word::normal_attack, word::victory, 12, 13, 14, word::extra})
-        words[w] = galvo::routine_word(no_move);
+    galvo::PadDescriptor d = galvo::pad_descriptor(init, data);
+    d.stand_check = d.crouch_check = d.move_end_check = no_move_check;
+    d.air_check = no_move_air_check;
+    d.input_track = d.special_move = d.normal_attack = d.victory = no_move;
+    uint32_t words[word::used];
+    galvo::descriptor_words(d, f->character, words);
+    for (int w : {12, 13, 14, word::extra}) words[w] = galvo::routine_word(no_move);
     galvo::character_descriptor_install(words, kSkeletonWords);
 }
 
