@@ -149,12 +149,12 @@ int drawn_pixels(const console::Rgba& f, int x0, int y, int x1) {
     return n;
 }
 
-// Demonstration 0 plays stage 1 in display mode 0: the stage fills the
-// picture's column (screen x 77 to 280, every line) from the stage's start
-// on, and keeps filling it after the stage's palette swap (about frame 4470
-// of a run from power-on), which turns plane A's first three palettes to
-// their dusk colours. No display switch happens without the pad: the column
-// stays where it is.
+// Demonstration 0 plays stage 1 in the default display mode 1: the stage
+// fills the picture's column (screen x 77 to 280, every line) from the
+// stage's start on, and keeps filling it after the stage's palette swap
+// (about frame 4470 of a run from power-on), which turns plane A's first
+// three palettes to their dusk colours. No display switch happens without
+// the pad: the column stays where it is.
 TEST(Mira2Program, TheDemonstrationsStageFillsItsColumnThroughThePaletteSwap) {
     const std::string out = harness::temp_dir("mira2_demo_column");
     const Ran r = run_program(options(out, 5000, 100));
@@ -163,8 +163,9 @@ TEST(Mira2Program, TheDemonstrationsStageFillsItsColumnThroughThePaletteSwap) {
     for (int v = 3800; v <= 5000; v += 100) {
         console::Rgba f;
         ASSERT_TRUE(harness::read_frame(out, v, &f)) << "frame " << v;
-        // A column of plane cells is 10 lines in this mode: no run of that
-        // many lines may lack the stage (a sprite's dark row may).
+        // A column of plane cells is 12 of the picture's lines in this mode
+        // (13 or 14 on the screen): no run of 10 lines may lack the stage (a
+        // sprite's dark row may).
         int run = 0, longest = 0, longest_end = 0;
         for (int y = 0; y < f.height; ++y) {
             run = drawn_pixels(f, kLeft, y, kRight) < (kRight - kLeft) / 2 ? run + 1 : 0;
