@@ -1,7 +1,6 @@
 // Type 35, the puffs and stars that stay with a fighter: sub-types 0 and 1 the
 // attached puffs, 2 the stars that circle a stunned fighter's head, 3 and 4
 // the one-shot puffs.
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -10,6 +9,7 @@
 #include "games/galvo/engine/effects/effect_anims.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/fight/fight_state.h"

@@ -7,7 +7,7 @@
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/modes/mode_state.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
@@ -73,7 +73,7 @@ protected:
         std::memset(draw_count6, 0, sizeof draw_count6);
         pool16_run();
         effects_run();
-        ++frame_counter;
+        game_frame_close();
     }
     static EffectObject* first_live(uint8_t type) {
         for (EffectObject& o : effect_pool)

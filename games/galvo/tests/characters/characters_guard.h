@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectile_common.h"
@@ -23,6 +23,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/characters/projectile_helpers.h"
+#include "games/galvo/tests/loop/game_frames.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 
 namespace galvo {

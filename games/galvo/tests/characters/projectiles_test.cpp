@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
@@ -197,7 +197,7 @@ TEST_F(ProjectilesTest, AClashShowsEachTypesSparkAndFreesBothOwners) {
         while (fighters[0].own_projectile || fighters[1].own_projectile) {
             ASSERT_LT(++frames, 40) << "they never met";
             projectiles_run();
-            ++frame_counter;
+            game_frame_close();
         }
         // The one whose check found the other ends at once, the other at its
         // next run (in the same frame when its slot comes later).

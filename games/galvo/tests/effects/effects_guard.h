@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
@@ -36,6 +36,7 @@
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/tests/loop/game_frames.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 #include "testing/harness/run_console.h"
 #include "shell/platform/sound/bgm.h"
@@ -132,7 +133,7 @@ protected:
     static void frame() {
         std::memset(draw_count8, 0, sizeof draw_count8);
         effects_run();
-        ++frame_counter;
+        game_frame_close();
     }
     // Runs the body on the console, where music requests reach the shell's
     // music player; the music is stopped after it.

@@ -13,7 +13,7 @@
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/hits/effect_hits.h"
@@ -31,6 +31,7 @@
 #include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
+#include "games/galvo/tests/loop/game_frames.h"
 
 namespace galvo {
 

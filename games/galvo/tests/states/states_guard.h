@@ -26,7 +26,7 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/hits/effect_hits.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/hits/effect_hits.h"

@@ -1,4 +1,3 @@
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/qv2/program/characters/hum6_pad.h"
 
 #include "games/galvo/engine/anim/animation.h"
@@ -7,6 +6,7 @@
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/fight/fight_state.h"

@@ -1,9 +1,9 @@
 // The first edition's icon row and names on the selects.
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/qv2/program/select/select_draws.h"
 
 #include <cstring>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -39,7 +39,7 @@ TEST_F(Qv2Stage13, TheKillDigitsAreDrawnOnEveryFrame) {
     round_work.round_settled = 0;
     camera.set_x_px(256);  // the digits' place in view
     for (uint32_t f = 0; f < 4; ++f) {
-        frame_counter = f;
+        game_frames_until(3, f);
         std::memset(draw_count8, 0, sizeof draw_count8);
         stage13_digit_step(&o);
         EXPECT_TRUE(listed(o)) << "frame " << f;

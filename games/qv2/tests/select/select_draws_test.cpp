@@ -4,14 +4,15 @@
 // fighters' names on line 208.
 #include <gtest/gtest.h>
 
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/select/select_forms.h"
+#include "games/galvo/tests/loop/game_frames.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 #include "games/qv2/program/select/select_draws.h"
 
@@ -51,7 +52,7 @@ TEST_F(Qv2SelectDraws, ASidesIconRowHoldsEightOrTwelveAndBlinksItsCursorUntilThe
     for (const Case& c : cases) {
         FighterRecord& f = fighters[c.side];
         f.pad_driven = c.pad_driven, f.character = c.character, f.chosen = c.confirmed, f.select_done = 0;
-        frame_counter = c.frame;
+        game_frames_until(1, c.frame);  // a frame of the case's parity
         for (int i = 0; i < 12; ++i) text_entries[kIconEntry + 12 * c.side + i].page = 1;  // stale icons
         select_icons_draw(f);
         for (int i = 0; i < 12; ++i) {

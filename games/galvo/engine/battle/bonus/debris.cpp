@@ -3,7 +3,6 @@
 // pieces (61), a struck crate's pieces and halves (68) and an item's halves
 // (69). None of them meets anything; each blinks out or leaves the screen
 // and frees itself.
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -21,6 +20,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 
 namespace galvo {
 

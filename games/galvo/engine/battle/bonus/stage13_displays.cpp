@@ -4,7 +4,6 @@
 // 29, or 7 on the flash's frames; drawn every frame when the edition's
 // digits always show or once the round is settled, else on its side's frame
 // parity).
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/props/prop_common.h"
@@ -15,6 +14,7 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {

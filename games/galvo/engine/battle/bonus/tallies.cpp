@@ -1,7 +1,6 @@
 // The special stages' numbers: stage 13's labels and kill digits (effect type
 // 22), the token that flies to the winner (63) and the tallies of the time
 // bonus and of the stage points into the score (64).
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/props/prop_common.h"
@@ -20,6 +19,7 @@
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "shell/save/play_recorder.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/scores/scores.h"

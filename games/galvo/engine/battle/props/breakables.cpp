@@ -1,7 +1,6 @@
 // The stages' breakable objects (16-slot types 7, 1 and 3 of stages 3, 4 and
 // 8), which a fighter thrown into them breaks, stage 8's group bursts and
 // decorations (effect type 24), and the bouncing debris (23 and 28).
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -16,6 +15,7 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 
 namespace galvo {
 

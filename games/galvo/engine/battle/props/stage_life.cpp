@@ -4,7 +4,6 @@
 // of stage 1 and the sparks of stage 10.
 #include <initializer_list>
 
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
@@ -26,6 +25,7 @@
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "shell/save/play_recorder.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 
 namespace galvo {
 

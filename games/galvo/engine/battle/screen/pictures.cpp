@@ -4,7 +4,6 @@
 // 163). Their pictures are images of our own in the stage sprite banks.
 #include <cstring>
 
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
@@ -15,6 +14,7 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"

@@ -2,7 +2,6 @@
 // controller's requests with the throws and holds on its throw request,
 // the specials (the two spins with their drift, the command throw, the
 // table attack with its follow-up) and the jump attack's start.
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char6/char6_moves.h"
@@ -15,6 +14,7 @@
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"

@@ -1,4 +1,3 @@
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/characters/char7/char7_moves.h"
 
 #include "games/galvo/engine/anim/animation.h"
@@ -9,6 +8,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/objects/effect_object.h"

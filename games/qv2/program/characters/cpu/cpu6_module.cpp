@@ -4,7 +4,6 @@
 // first edition's main routine, one box for every throw test, the jumping
 // attack's two variants, its spin (60 frames in place, no drift) and its
 // command throw's numbers.
-#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char6/char6.h"
@@ -14,6 +13,7 @@
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
