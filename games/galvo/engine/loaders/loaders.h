@@ -76,7 +76,7 @@ ScreenFileTable screen_file_table_of(const char* ending_common, const char* endi
 // Entry n (0-10) of the screen-file table; a name that cannot be opened reads
 // nothing. Another n loads nothing and gives -1.
 int32_t screen_file_load(int32_t n);
-// Stand-in only of the table: the name and destination of entry n.
+// The name and destination of entry n of the table (nothing is loaded).
 const char* screen_file_name(int32_t n);
 void* screen_file_destination(int32_t n);
 
