@@ -121,7 +121,6 @@ void credits_load() {
     credits_files_load();
     cpu_level_max();
     fight_running = 1;
-    no_damage = 1;  // the credits' fights are exhibitions
 }
 
 void credits_hold() {
@@ -143,7 +142,6 @@ void credits_fade() {
     ++game_flow.step;
     game_flow.sub_step = 0;
     demo_next_flag = 0;
-    no_damage = 0;
 }
 
 }  // namespace

@@ -295,7 +295,6 @@ void new_game_reset() {
     flow_words_clear();
     players_byte = 0;
     attract_flag = 0;
-    no_damage = 0;
     all_clear_flag = round_active = last_opponent = continue_over = 0;
     ending_join_flag = 0;
     run_complete = 0;

@@ -93,7 +93,6 @@ void demo_end() {
     game_flow.mode = 6;
     game_flow.phase = game_flow.step = game_flow.sub_step = 0;
     demo_flag = 0;
-    no_damage = 0;
     sound_request(128, 0, 0);
 }
 
@@ -176,7 +175,6 @@ void attract_demo_pick(int32_t n) {
     d.remaining[0] = d.remaining[1] = 1;
     d.clock = kDemoClock;
     demo_flag = 1;
-    no_damage = 1;  // the demonstration is an exhibition
     for (int s = 0; s < 2; ++s) {
         FighterRecord& f = fighters[s];
         f.select_done = 0;

@@ -107,7 +107,13 @@ extern SideRunBytes side_run[2];
 // Bytes of the engine's global block.
 extern uint8_t players_byte;     // bit 0 side 0 plays, bit 1 side 1 plays; 3 two players
 extern uint8_t run_last_stage;   // the run is at its last stage
-extern uint8_t no_damage;        // exhibition fights (attract, credits, training)
+// The no-damage byte of exhibition fights. Set, the fighters' activation
+// gives both vitality 1, and the first blow that lands knocks a fighter out
+// (no hit spares an exhibition): the demonstration would end at its first
+// blow and training would leave its player knocked out by the dummy's
+// playback. Nothing sets it: the demonstration, the credits' fights and
+// training fight at full vitality.
+extern uint8_t no_damage;
 extern uint8_t run_counter;      // runs started, counting 0-15
 extern uint8_t round_bytes[3];   // the three bytes every round start clears
 extern uint8_t game_start_byte;  // the byte every game start clears

@@ -262,7 +262,6 @@ void training_close() {
         scene_reset();
         game_thread_kill(kPlayerTaskSlot);
         hot_state().boot_state = 1;
-        no_damage = 0;
         edition_reload();
         break;
     }
@@ -495,7 +494,6 @@ void training_setup() {
     ++game_flow.mode;
     game_flow.screen_prepared = 0;
     no_player = active_sides == 0;
-    no_damage = 1;  // training's fights are exhibitions
     sound_stop_all();
     plane_order = kLayerOrderGame;
     scene_reset();

@@ -137,7 +137,6 @@ TEST_F(AttractTest, TheDemonstrationComesFromTheSixteenEntryTable) {
         EXPECT_EQ(demo_state.stage, kDemoStages[demo_state.number]);
         EXPECT_EQ(demo_state.clock, kDemoClock);
         EXPECT_EQ(demo_flag, 1);
-        EXPECT_EQ(no_damage, 1) << "the demonstration is an exhibition fight";
         for (int s = 0; s < 2; ++s) {
             EXPECT_EQ(fighters[s].pad_driven, 1);
             EXPECT_EQ(fighters[s].panel_active, 2);
@@ -151,7 +150,6 @@ TEST_F(AttractTest, TheDemonstrationClocksLastFrameEndsIt) {
     game_flow.mode = 5, game_flow.phase = 1, game_flow.step = 1, game_flow.sub_step = 3;
     demo_state.clock = 1;
     demo_flag = 1;
-    no_damage = 1;
     run_flow([] {
         run_slot0_task(
             [] {
@@ -163,7 +161,6 @@ TEST_F(AttractTest, TheDemonstrationClocksLastFrameEndsIt) {
     EXPECT_EQ(game_flow.mode, 6);
     EXPECT_EQ(game_flow.phase, 0);
     EXPECT_EQ(demo_flag, 0);
-    EXPECT_EQ(no_damage, 0) << "the exhibition is over";
 }
 
 // What a START in the cycle led to.

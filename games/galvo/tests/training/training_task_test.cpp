@@ -323,18 +323,6 @@ TEST_F(TrainingTaskTest, ALeftMenuSetsUpTheChosenStagesBackground) {
     EXPECT_EQ(plane_enable_mask, 15);
 }
 
-// Training's fights are exhibitions: no damage counts from its set-up on.
-TEST_F(TrainingTaskTest, TheSetUpMakesTheFightsExhibitions) {
-    no_damage = 0;
-    play(
-        [] {
-            training_setup();
-            task_end();
-        },
-        10, [](int) {});
-    EXPECT_EQ(no_damage, 1);
-}
-
 TEST_F(TrainingTaskTest, InPlayKind2TheMenuStepGoesOnAtOnce) {
     play_kind = 2;
     game_flow.step = 3, game_flow.sub_step = 0;
