@@ -44,7 +44,7 @@ void put_player_tables(std::vector<uint8_t>& image) {
         if (s < kDamageStages) rom_put8(image, 0, 0xBA5E + s, 1);
         rom_put8(image, 0, 0xBAE6 + s, 0x17);  // BG1, BG2, BG3 and the sprites
         rom_put8(image, 0, 0xBAF0 + s, 0x00);
-        rom_put8(image, 0, 0xBAFA + s, 0x17);
+        rom_put8(image, 0, 0xBAFA + s, 0x13);
         rom_put8(image, 0, 0xBB04 + s, 0x00);
     }
     // Hit boxes: standing 16 up, crouching 8 up, for each group of forms.
