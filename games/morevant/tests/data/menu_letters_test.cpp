@@ -88,16 +88,14 @@ TEST(MorevantMenuLetters, TheTitleMenusRowsNameTheFontsLettersOfTheirWords) {
                 continue;
             }
             // The tile's 16 bytes in bank 05 (the text font's 8 KB from $8000):
-            // the letter's rows in colour 3, both planes alike.
+            // the menus' lower-case letter, a blank column on its left, its
+            // seven rows from the top, in colour 3 (both planes alike).
             const size_t at = writer::rom_offset(writer::kTextFontBank, writer::kTextFontAt + 16u * tile);
-            const uint8_t* expected = writer::menu_letter_rows(ch);
-            bool any = false;
             for (int y = 0; y < 8; ++y) {
-                EXPECT_EQ(image[at + 2 * static_cast<size_t>(y)], expected[y]) << ch << " row " << y;
-                EXPECT_EQ(image[at + 2 * static_cast<size_t>(y) + 1], expected[y]) << ch << " row " << y;
-                any = any || expected[y] != 0;
+                const uint8_t expected = y < 7 ? static_cast<uint8_t>(glyph_shape(ch)[y] << 2) : 0;
+                EXPECT_EQ(image[at + 2 * static_cast<size_t>(y)], expected) << ch << " row " << y;
+                EXPECT_EQ(image[at + 2 * static_cast<size_t>(y) + 1], expected) << ch << " row " << y;
             }
-            EXPECT_TRUE(any) << "'" << ch << "' has a letter";
         }
 }
 

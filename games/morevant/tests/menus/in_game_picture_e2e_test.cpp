@@ -6,7 +6,8 @@
 // (its map holds what the title left, and the screens before). START opens
 // the in-game menu, whose pages lie on a black backdrop: between and behind
 // their lines nothing of the game's picture (its layers, the player's
-// figures standing where "quit" is drawn) shows.
+// figures standing where "quit" is drawn) shows, and the two lines of its
+// item "controller setting" stand apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,26 @@ int coloured(const console::Rgba& f, int x0, int y0, int x1, int y1) {
     return n;
 }
 
+// The screen rows between two lines of the menu 8 apart (`top` the first's
+// y, from x0 to x1) whose brightest pixel is under half the first line's:
+// the rows that part them on the screen.
+int rows_between(const console::Rgba& f, int x0, int x1, int top) {
+    const int sx0 = x0 * f.width / 256, sx1 = x1 * f.width / 256;
+    auto brightest = [&](int sy) {
+        int m = 0;
+        for (int x = sx0; x < sx1; ++x) {
+            const uint8_t* p = &f.pixels[(static_cast<size_t>(sy) * f.width + x) * 4];
+            m = std::max(m, p[0] + p[1] + p[2]);
+        }
+        return m;
+    };
+    int line = 0;
+    for (int sy = (top - 8) * f.height / 232; sy < (top - 8 + 6) * f.height / 232; ++sy) line = std::max(line, brightest(sy));
+    int n = 0;
+    for (int sy = (top + 4 - 8) * f.height / 232; sy < (top + 8 + 4 - 8) * f.height / 232; ++sy) n += 2 * brightest(sy) < line;
+    return n;
+}
+
 // The cells of background 3 linked into the ordering table of the frame
 // composed last.
 int text_layer_cells() {
@@ -89,6 +110,8 @@ struct PlaySeen {
     int pause_gaps = -1, quit_gap = -1;
     // Coloured pixels of the pause page above its prompt line.
     int pause_colours = -1;
+    // Screen rows between the lines of its item "controller setting".
+    int item_rows_apart = -1;
 };
 
 TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
@@ -119,6 +142,8 @@ TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
         seen.pause_gaps = lit(page, 74, 82, 182, 94) + lit(page, 74, 146, 182, 158);
         seen.pause_colours = coloured(page, 64, 64, 192, 158);
         press(kDown);
+        // "controller" (y 112) over "setting" (y 120), lit together.
+        seen.item_rows_apart = rows_between(picture_now(), 96, 176, 112);
         press(kDown);
         press(kCross);
         if (!until([] { return in_game_menu.state == kMenuQuitPage; }, 30)) return;
@@ -134,6 +159,7 @@ TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
     ASSERT_TRUE(seen.paused) << "START opened the in-game menu";
     EXPECT_EQ(seen.pause_gaps, 0) << "the pause page's backdrop hides the game between its lines";
     EXPECT_EQ(seen.pause_colours, 0) << "and behind them: the player's figures do not cover \"quit\"";
+    EXPECT_GE(seen.item_rows_apart, 2) << "\"controller\" and \"setting\" stand apart";
     ASSERT_TRUE(seen.quit_page) << "its quit asked";
     EXPECT_EQ(seen.quit_gap, 0) << "and the quit page's";
 }
