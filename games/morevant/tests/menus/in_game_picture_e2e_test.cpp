@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/host/headless/headless_testhooks.h"
 #include "games/morevant/port/video/render/prim_pools.h"
+#include "games/morevant/tests/menus/shown_picture.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "shell/platform/psx/ot.h"
 #include "testing/harness/run_console.h"
@@ -27,61 +27,32 @@ using namespace morevant;
 using namespace morevant::test;
 using namespace console::ctrl;
 
-console::Rgba picture_now() {
-    const uint32_t at = vcount() + 1;
-    console::test::capture_at_vblank(at);
-    frames(3);
-    return console::test::shown_at(at);
-}
-
-// The lit pixels of the screen's part that shows the frame's x0 <= x < x1,
-// y0 <= y < y1: the frame's 256 x 232 lines from line 8 on, which the
-// default screen size stretches over the whole screen.
-int lit(const console::Rgba& f, int x0, int y0, int x1, int y1) {
-    const int sx0 = x0 * f.width / 256, sx1 = x1 * f.width / 256;
-    const int sy0 = std::max(0, (y0 - 8) * f.height / 232), sy1 = std::min(f.height, (y1 - 8) * f.height / 232);
-    int n = 0;
-    for (int y = sy0; y < sy1; ++y)
-        for (int x = sx0; x < sx1; ++x) {
-            const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
-            n += p[0] + p[1] + p[2] > 60;
-        }
-    return n;
-}
-
-// The lit pixels of that part whose colour is none of the menu's letters':
-// those are grey to violet in play (red and blue alike, green no stronger),
-// but for the prompt's button letter; the player's figures are green.
+// The lit pixels of the frame's part whose colour is none of the menu's
+// letters': those are grey to violet in play (red and blue alike, green no
+// stronger), but for the prompt's button letter; the player's figures are
+// green.
 int coloured(const console::Rgba& f, int x0, int y0, int x1, int y1) {
-    const int sx0 = x0 * f.width / 256, sx1 = x1 * f.width / 256;
-    const int sy0 = std::max(0, (y0 - 8) * f.height / 232), sy1 = std::min(f.height, (y1 - 8) * f.height / 232);
-    int n = 0;
-    for (int y = sy0; y < sy1; ++y)
-        for (int x = sx0; x < sx1; ++x) {
-            const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
-            const bool letters = std::abs(p[0] - p[2]) <= 40 && p[1] <= std::max(p[0], p[2]) + 24;
-            n += p[0] + p[1] + p[2] > 60 && !letters;
-        }
-    return n;
+    return pixels_where(f, x0, y0, x1, y1, [](const uint8_t* p) {
+        const bool letters = std::abs(p[0] - p[2]) <= 40 && p[1] <= std::max(p[0], p[2]) + 24;
+        return p[0] + p[1] + p[2] > 60 && !letters;
+    });
 }
 
 // The screen rows between two lines of the menu 8 apart (`top` the first's
 // y, from x0 to x1) whose brightest pixel is under half the first line's:
 // the rows that part them on the screen.
 int rows_between(const console::Rgba& f, int x0, int x1, int top) {
-    const int sx0 = x0 * f.width / 256, sx1 = x1 * f.width / 256;
     auto brightest = [&](int sy) {
         int m = 0;
-        for (int x = sx0; x < sx1; ++x) {
+        for (int x = x0 * f.width / 256; x < x1 * f.width / 256; ++x) {
             const uint8_t* p = &f.pixels[(static_cast<size_t>(sy) * f.width + x) * 4];
             m = std::max(m, p[0] + p[1] + p[2]);
         }
         return m;
     };
-    int line = 0;
-    for (int sy = (top - 8) * f.height / 232; sy < (top - 8 + 6) * f.height / 232; ++sy) line = std::max(line, brightest(sy));
-    int n = 0;
-    for (int sy = (top + 4 - 8) * f.height / 232; sy < (top + 8 + 4 - 8) * f.height / 232; ++sy) n += 2 * brightest(sy) < line;
+    int line = 0, n = 0;
+    for (int sy = screen_row(f, top); sy < screen_row(f, top + 6); ++sy) line = std::max(line, brightest(sy));
+    for (int sy = screen_row(f, top + 4); sy < screen_row(f, top + 12); ++sy) n += 2 * brightest(sy) < line;
     return n;
 }
 

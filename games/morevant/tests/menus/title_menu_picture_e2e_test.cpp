@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "console/host/headless/headless_testhooks.h"
 #include "games/morevant/data/tim_images.h"
 #include "games/morevant/data/writer/text_font.h"
+#include "games/morevant/tests/menus/shown_picture.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -24,30 +24,6 @@ namespace {
 using namespace morevant;
 using namespace morevant::test;
 using namespace console::ctrl;
-
-// The frame shown at the next vertical blank.
-console::Rgba picture_now() {
-    const uint32_t at = vcount() + 1;
-    console::test::capture_at_vblank(at);
-    frames(3);
-    return console::test::shown_at(at);
-}
-
-// The lit pixels of the screen's part that shows the frame's x0 <= x < x1,
-// y0 <= y < y1: the frame's 256 x 232 lines from line 8 on (the cells' rows
-// start 8 lines down), which the default screen size stretches over the
-// whole screen.
-int lit(const console::Rgba& f, int x0, int y0, int x1, int y1) {
-    const int sx0 = x0 * f.width / 256, sx1 = x1 * f.width / 256;
-    const int sy0 = std::max(0, (y0 - 8) * f.height / 232), sy1 = std::min(f.height, (y1 - 8) * f.height / 232);
-    int n = 0;
-    for (int y = sy0; y < sy1; ++y)
-        for (int x = sx0; x < sx1; ++x) {
-            const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
-            n += p[0] + p[1] + p[2] > 60;
-        }
-    return n;
-}
 
 // The y at which the text layer's cell row r is drawn: 8 lines a row, 8 down
 // from the top, moved by the layer's vertical scroll (its horizontal one is
