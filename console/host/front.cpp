@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "console/host/build_paths.h"
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
 #include "console/kernel/run.h"
@@ -28,11 +27,22 @@ console::host::KeyMap g_keys = console::host::default_key_map();
 bool known_key(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
 #endif
 
+// The test disc: at one place relative to the program's own folder (the link
+// /proc/self/exe resolved), the same in the build folder and in an installed
+// tree, so the program names no path of the build that made it. Empty when the
+// program's own path cannot be read.
+std::string default_disc() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return (self.parent_path() / SHELF_DISC_FROM_PROGRAM).lexically_normal().string();
+}
+
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: %s [options] [-- start arguments]\n"
                  "  --disc DIR        the disc's module folder (\"disc0:/PSP_GAME/USRDIR/\");\n"
-                 "                    default: the test disc the build made (%s)\n"
+                 "                    default: the test disc beside this program (%s)\n"
                  "  --memstick DIR    the memory stick (\"ms0:\"); default: ./memstick\n"
                  "  --state DIR       the console run's state: video memory and the program start\n"
                  "                    are kept there for the next program\n"
@@ -77,7 +87,7 @@ void usage(FILE* out) {
                  "with \\xHH for any byte, e.g. -- Return '\\x3b\\x9d'.\n"
                  "Exit codes: 0 normal end or program start, 2 bad options, 3 missing data file,\n"
                  "4 stall, 5 a console thread died.\n",
-                 kModuleName, console::host::default_disc);
+                 kModuleName, default_disc().c_str());
 #ifdef SHELF_HAVE_WINDOW
     std::fprintf(out, "The keyboard map in a window (--keys changes it):\n%s",
                  console::host::format_key_map(g_keys).c_str());
@@ -108,7 +118,7 @@ std::string folder_of(const std::string& file) {
 
 int main(int argc, char** argv) {
     console::RunConfig c;
-    c.disc_dir = console::host::default_disc;
+    bool disc_given = false;
     c.memstick_dir = "memstick";
     std::vector<std::string> words;
     bool have_words = false;
@@ -185,7 +195,10 @@ int main(int argc, char** argv) {
                    a == "--diagnostics") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
-            if (a == "--disc") c.disc_dir = v;
+            if (a == "--disc") {
+                c.disc_dir = v;
+                disc_given = true;
+            }
             if (a == "--memstick") c.memstick_dir = v;
             if (a == "--state") c.state_dir = v;
             if (a == "--pad-script") c.pad_script = v;
@@ -205,6 +218,11 @@ int main(int argc, char** argv) {
         } else {
             return bad("unknown option '%s'", a.c_str());
         }
+    }
+    if (!disc_given) {
+        c.disc_dir = default_disc();
+        if (c.disc_dir.empty()) return bad("this program's own folder is unknown, so its test disc is not found: give --disc%s", "");
+        if (!is_dir(c.disc_dir)) return bad("the test disc '%s' is not beside this program: give --disc", c.disc_dir.c_str());
     }
     if (!is_dir(c.disc_dir)) return bad("the disc folder '%s' does not exist", c.disc_dir.c_str());
     if (c.screenshot_every > 0 && c.out_dir.empty()) c.out_dir = "out";

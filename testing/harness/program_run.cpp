@@ -15,7 +15,11 @@ std::string shell_quote(const std::string& s) {
 ProgramRun run_program(const std::string& path, const std::vector<std::string>& args) {
     std::string cmd = shell_quote(path) + " --headless";
     for (const auto& a : args) cmd += " " + shell_quote(a);
-    cmd += " 2>&1";
+    return run_command(cmd);
+}
+
+ProgramRun run_command(const std::string& command) {
+    const std::string cmd = command + " 2>&1";
     ProgramRun r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[512];

@@ -17,6 +17,9 @@ struct ProgramRun {
 // The program at `path` with `args`, each passed as one word.
 ProgramRun run_program(const std::string& path, const std::vector<std::string>& args);
 
+// A POSIX shell's command line as it stands (its words quoted by the caller).
+ProgramRun run_command(const std::string& command);
+
 // `s` as one word of a POSIX shell's command line.
 std::string shell_quote(const std::string& s);
 
