@@ -147,6 +147,15 @@ int SavedataInitStart(SaveDataParams* p) {
     });
 }
 
+int32_t SavedataCheckData(const char* game_name, const char* save_name, const char* file_name, const uint8_t* key,
+                          const uint8_t* data, uint32_t size) {
+    const auto name = [](const char* text, bool file) {
+        return text == nullptr ? std::string() : field_name(text, std::strlen(text) + 1, file);
+    };
+    if (key == nullptr || (data == nullptr && size > 0)) return savedata_code(kSaveModeLoad, kSaveBadParameter);
+    return check_data(name(game_name, false), name(save_name, false), name(file_name, true), key, data, size);
+}
+
 int SavedataGetStatus() { return dialog_get_status(DialogKind::SaveData); }
 int SavedataUpdate(int) { return dialog_update(DialogKind::SaveData); }
 int SavedataShutdownStart() { return dialog_shutdown_start(DialogKind::SaveData); }

@@ -59,5 +59,8 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name);
 int32_t store_load(SaveDataParams& p, const std::string& save_name);
 int32_t store_delete(SaveDataParams& p, const std::string& save_name);
 int32_t store_sizes(SaveDataParams& p);
+// SavedataCheckData with the names as text.
+int32_t check_data(const std::string& game, const std::string& save_name, const std::string& file,
+                   const uint8_t key[16], const uint8_t* data, size_t size);
 
 }  // namespace console::internal

@@ -93,6 +93,16 @@ inline Records handover_records(const std::string& state) {
     return e.size() == console::kEdramSize ? records_at(&e[kHandoverEnd - (kStream + kHandoverFixed)]) : Records{};
 }
 
+// The checkpoint block of the hand-over block a run left in the state
+// folder's video memory (4096 bytes after the stream, the title-relay record
+// and the settings store); empty when there is no such memory.
+inline std::vector<uint8_t> handover_checkpoint(const std::string& state) {
+    const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
+    if (e.size() != console::kEdramSize) return {};
+    const size_t at = kHandoverEnd - (kStream + kHandoverFixed) + kStream + 28 + kSettingsStore;
+    return {e.begin() + static_cast<std::ptrdiff_t>(at), e.begin() + static_cast<std::ptrdiff_t>(at + 4096)};
+}
+
 // Runs `p` headless with the folders of `dir` (ms, state, out) and `more`.
 inline harness::ProgramRun run(const Program& p, const std::string& dir, const std::vector<std::string>& more) {
     std::vector<std::string> args = {"--disc", harness::test_disc_dir(), "--memstick", dir + "/ms", "--state",
