@@ -6,6 +6,7 @@
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/sld.h"
 #include "games/mira2/framework/loaders/stage_load.h"
+#include "shell/platform/psx/file.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
 
@@ -105,6 +106,14 @@ void object_cells_upload() {
                 psx_vram_load_image(&rect, cell);
             }
         }
+    }
+}
+
+void object_data_files_check() {
+    for (int32_t mode = 0; mode <= 2; ++mode) {
+        const std::string path = data_path(object_data_file(mode));
+        const int fd = psx_file_open(path.c_str(), 0);
+        if (fd >= 0) psx_file_close(fd);
     }
 }
 
