@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "console/io/io.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/sld.h"
 #include "games/mira2/framework/loaders/stage_load.h"
-#include "shell/platform/psx/file.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
 
@@ -110,10 +110,12 @@ void object_cells_upload() {
 }
 
 void object_data_files_check() {
+    // Straight through the console's files: the shell's reader would step the
+    // loading screen at each open, and the start would take frames longer.
     for (int32_t mode = 0; mode <= 2; ++mode) {
         const std::string path = data_path(object_data_file(mode));
-        const int fd = psx_file_open(path.c_str(), 0);
-        if (fd >= 0) psx_file_close(fd);
+        const int fd = console::io::Open(path.c_str(), console::io::kReadOnly);
+        if (fd >= 0) console::io::Close(fd);
     }
 }
 
