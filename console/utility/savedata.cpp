@@ -105,6 +105,11 @@ void savedata_reset() {
     g_keep_requests = false;
 }
 
+void savedata_written(std::vector<std::string>* lines) {
+    for (const std::string& save : memstick().saved)
+        lines->push_back("the save " + save + " into " + config().memstick_dir + "/PSP/SAVEDATA/" + save);
+}
+
 const TestLog kSaveDataRequestLog{"save-data requests",
                                   [](bool on) {
                                       if (on) g_requests.clear();

@@ -18,6 +18,7 @@ struct MemstickState {
     bool removed_while_open = false;  // the stick left during the open save-data dialog
     bool cut_power_before_rename = false;
     std::vector<int> callbacks;       // registered with device control
+    std::vector<std::string> saved;   // the saves this run wrote, game name + save name, in order
 };
 MemstickState& memstick();
 // The stick went in or out: its registered callbacks are notified.

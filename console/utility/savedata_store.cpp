@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -265,6 +266,8 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
         }
     }
     sync_folder(folder);
+    const std::string saved = game + save_name;
+    if (std::find(ms.saved.begin(), ms.saved.end(), saved) == ms.saved.end()) ms.saved.push_back(saved);
     const int64_t delta = static_cast<int64_t>(kb_of_clusters(static_cast<uint32_t>(need), ms.cluster_size)) -
                           kb_of_clusters(static_cast<uint32_t>(freed), ms.cluster_size);
     ms.free_kb = static_cast<uint32_t>(std::max<int64_t>(0, int64_t{ms.free_kb} - delta));
