@@ -24,6 +24,9 @@ struct Program {
 
 // pellam, fennimor, vantrel, mira2, fakegame (programs.cpp).
 extern const Program kPrograms[5];
+// Every program of the build, those without a play-and-quit script of this
+// folder (galvo, qv2, tallowmere, morevant) with none.
+extern const Program kAllPrograms[9];
 const Program& program(const std::string& name);
 
 // A file of the source tree.
