@@ -12,8 +12,6 @@
 
 #include <cstring>
 
-#include "games/galvo/engine/video/vram.h"
-
 namespace galvo {
 
 namespace {
@@ -106,19 +104,6 @@ void font_pages_make(uint16_t (&text_page)[kFontPageLines * 64], uint16_t (&tile
             glyph_put(tile_page, kSmallDigitCells + (g.c - '0'), g);
         }
     }
-}
-
-void font_pages_upload() {
-    static uint16_t text_page[kFontPageLines * 64], tile_page[kFontPageLines * 64];
-    static bool made = false;
-    if (!made) {
-        font_pages_make(text_page, tile_page);
-        made = true;
-    }
-    const PsxRect tile{768, 256, 64, kFontPageLines};
-    const PsxRect text{832, 256, 64, kFontPageLines};
-    vram_load_image(&tile, tile_page);
-    vram_load_image(&text, text_page);
 }
 
 }  // namespace galvo
