@@ -22,14 +22,6 @@ std::string shell_quote(const std::string& s) {
     return q + "'";
 }
 
-namespace {
-
-ProgramRun run_command(const std::string& path, const std::vector<std::string>& args, bool headless) {
-    std::string cmd = shell_quote(path) + (headless ? " --headless" : "");
-    for (const auto& a : args) cmd += " " + shell_quote(a);
-    return run_command(cmd);
-}
-
 ProgramRun run_command(const std::string& command) {
     const std::string cmd = command + " 2>&1";
     ProgramRun r{-1, ""};
@@ -41,14 +33,22 @@ ProgramRun run_command(const std::string& command) {
     return r;
 }
 
+namespace {
+
+ProgramRun run_with_arguments(const std::string& path, const std::vector<std::string>& args, bool headless) {
+    std::string cmd = shell_quote(path) + (headless ? " --headless" : "");
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    return run_command(cmd);
+}
+
 }  // namespace
 
 ProgramRun run_program(const std::string& path, const std::vector<std::string>& args) {
-    return run_command(path, args, true);
+    return run_with_arguments(path, args, true);
 }
 
 ProgramRun run_program_as_given(const std::string& path, const std::vector<std::string>& args) {
-    return run_command(path, args, false);
+    return run_with_arguments(path, args, false);
 }
 
 int start_program(const std::string& path, const std::vector<std::string>& args, const std::string& output,
