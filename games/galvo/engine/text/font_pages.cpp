@@ -7,8 +7,8 @@
 // and "." at 124, 130 and 94. The fight's status figures, the big digits in
 // cells 84-93 (where "T" to "Z" by character code would lie: those letters
 // are at their code + 64 on that page) and the scores' small digits in cells
-// 0x70-0x79 of the first page, are drawn bold (doubled in width too), as the
-// clock and the points are read at a glance over the fight. The last three
+// 0x70-0x79 of the first page, are drawn bold (doubled in width too, without
+// the edge), as the clock and the points are read at a glance over the fight. The last three
 // rows of cells of the first page (208-255) are the status display's and are
 // left alone.
 #include "games/galvo/engine/text/font_pages.h"
@@ -30,13 +30,14 @@ constexpr uint8_t kInk = 15, kEdge = 1;
 // The characters drawn: the digits, the capitals and the signs of our font.
 constexpr char kDrawn[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!-.:?/',";
 
-// A glyph, doubled in height (and in width when `bold`), with its dark edge
-// right of and below the ink, into cell `code` of a 4-bit page image (64
-// words a line).
+// A glyph, doubled in height, into cell `code` of a 4-bit page image (64
+// words a line): with its dark edge right of and below the ink, or, `bold`,
+// doubled in width too and without the edge (the status display's palette
+// row gives only the ink a colour of its own).
 void glyph_put(uint16_t* page, int code, char c, bool bold = false) {
     if (code < 0 || code >= 256 || (code / 16) * kCell >= kRows) return;
     testdisc::GlyphPlacing placing;
-    placing.x0 = 1, placing.y0 = 1, placing.scale_x = bold ? 2 : 1, placing.scale_y = 2, placing.shadow = true;
+    placing.x0 = 1, placing.y0 = 1, placing.scale_x = bold ? 2 : 1, placing.scale_y = 2, placing.shadow = !bold;
     const std::vector<uint8_t> cell = testdisc::pixel_glyph_cell(uint8_t(c), kCell, kCell, placing);
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {

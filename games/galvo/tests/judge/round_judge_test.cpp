@@ -203,10 +203,10 @@ TEST_F(JudgeTest, TheRunningClocksCellsShowItsDigits) {
         return v;
     };
     // Our digit drawn bold as the status figures are: doubled both ways
-    // from (1, 1), its ink colour 15 and its dark edge colour 1.
+    // from (1, 1), its ink colour 15, no edge.
     auto bold_digit = [](int d) {
         testdisc::GlyphPlacing p;
-        p.x0 = 1, p.y0 = 1, p.scale_x = 2, p.scale_y = 2, p.shadow = true;
+        p.x0 = 1, p.y0 = 1, p.scale_x = 2, p.scale_y = 2;
         std::vector<int> v;
         for (uint8_t c : testdisc::pixel_glyph_cell(uint32_t('0' + d), 16, 16, p))
             v.push_back(c == testdisc::kCellInk ? 15 : c == testdisc::kCellShadow ? 1 : 0);
