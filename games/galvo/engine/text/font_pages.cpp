@@ -8,16 +8,15 @@
 // cells 84-93 (where "T" to "Z" by character code would lie: those letters
 // are at their code + 64 on that page) and the scores' small digits in cells
 // 0x70-0x79 of the first page, are drawn bold (doubled in width too, without
-// the edge), as the clock and the points are read at a glance over the fight. The last three
-// rows of cells of the first page (208-255) are the status display's and are
-// left alone.
+// the edge), as the clock and the points are read at a glance over the
+// fight. The last three rows of cells of the first page (208-255) are the
+// status display's and are left alone.
 #include "games/galvo/engine/text/font_pages.h"
 
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
-#include "games/galvo/engine/video/vram.h"
 #include "tools/testdisc/pixel_font.h"
 
 namespace galvo {
@@ -85,19 +84,6 @@ void font_pages_make(uint16_t (&text_page)[kFontPageLines * 64], uint16_t (&tile
             glyph_put(tile_page, kSmallDigitCells + (c - '0'), c, true);
         }
     }
-}
-
-void font_pages_upload() {
-    static uint16_t text_page[kFontPageLines * 64], tile_page[kFontPageLines * 64];
-    static bool made = false;
-    if (!made) {
-        font_pages_make(text_page, tile_page);
-        made = true;
-    }
-    const PsxRect tile{768, 256, 64, kFontPageLines};
-    const PsxRect text{832, 256, 64, kFontPageLines};
-    vram_load_image(&tile, tile_page);
-    vram_load_image(&text, text_page);
 }
 
 }  // namespace galvo
