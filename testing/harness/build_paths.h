@@ -18,5 +18,6 @@ extern const char fennimor[];        // FENNIMOR's program
 extern const char vantrel[];         // VANTREL's program
 extern const char mira2[];           // MIRA2's program
 extern const char include_rules[];   // the include-rule checker
+extern const char program_links[];   // the check of what the programs link
 
 }  // namespace build_paths
