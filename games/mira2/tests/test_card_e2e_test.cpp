@@ -16,7 +16,7 @@
 #include "console/host/headless/screenshot.h"
 #include "console/kernel/run.h"
 #include "tools/testdisc/disc_graphics.h"
-#include "games/mira2/framework/test_card.h"
+#include "games/mira2/tests/support/test_card.h"
 #include "games/mira2/tests/program_fixture.h"
 #include "testing/harness/frames.h"
 #include "testing/harness/run_console.h"

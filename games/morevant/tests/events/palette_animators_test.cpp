@@ -10,7 +10,7 @@
 
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 
 namespace morevant::test {

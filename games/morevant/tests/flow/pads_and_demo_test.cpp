@@ -17,7 +17,7 @@
 #include "games/morevant/program/flow/action_masks.h"
 #include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 
 namespace morevant::test {

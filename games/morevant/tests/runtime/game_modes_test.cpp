@@ -36,7 +36,7 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/main_task.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/game_interface.h"

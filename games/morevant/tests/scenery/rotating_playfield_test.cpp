@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/morevant/program/scenery/rotating_playfield.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 
 namespace morevant::test {

@@ -15,7 +15,7 @@
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/program/video/vram_transfers.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
