@@ -9,8 +9,10 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
+#include "games/galvo/tests/sound/sound_fixture.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
 #include "games/galvo/tests/vitality/feedback_watch.h"
+#include "tools/testdisc/pixel_font.h"
 
 namespace galvo {
 namespace {
@@ -82,10 +84,10 @@ TEST_F(JudgeTest, AKnockOutAtFullVitalityCountsForTheLocalWinnerOfAWirelessGame)
         round_start(50);
         fighters[1].vitality = c.winner_vitality;
         fighters[0].vitality = -1;
-        const int perfect = pending::perfect_counts;
+        const int32_t perfect = recorder()->noDamageCount;
         round_judge();
         EXPECT_EQ(round_work.round_winner, 2);
-        EXPECT_EQ(pending::perfect_counts - perfect, c.perfect) << c.local << " " << c.winner_vitality;
+        EXPECT_EQ(recorder()->noDamageCount - perfect, c.perfect) << c.local << " " << c.winner_vitality;
     }
 }
 
@@ -201,6 +203,16 @@ TEST_F(JudgeTest, TheRunningClocksCellsShowItsDigits) {
             }
         return v;
     };
+    // Our digit drawn bold as the status figures are: doubled both ways
+    // from (1, 1), its ink colour 15, no edge.
+    auto bold_digit = [](int d) {
+        testdisc::GlyphPlacing p;
+        p.x0 = 1, p.y0 = 1, p.scale_x = 2, p.scale_y = 2;
+        std::vector<int> v;
+        for (uint8_t c : testdisc::pixel_glyph_cell(uint32_t('0' + d), 16, 16, p))
+            v.push_back(c == testdisc::kCellInk ? 15 : c == testdisc::kCellShadow ? 1 : 0);
+        return v;
+    };
     engine_records.current_options.bytes[kOptionTimeLimit] = 1;
     for (const uint8_t value : {99, 37, 80, 5, 0}) {
         round_work.round_clock = value;
@@ -210,11 +222,11 @@ TEST_F(JudgeTest, TheRunningClocksCellsShowItsDigits) {
             const TextEntry& e = text_entries[kClockEntry + i];
             EXPECT_EQ(e.page, int8_t(tpage_id(0, 0, 768, 256) & 0xFF));
             ASSERT_LT(e.code, 208);
-            EXPECT_EQ(cell(pages->tile, e.code), cell(pages->text, '0' + digits[i])) << int(value) << " digit " << i;
+            EXPECT_EQ(cell(pages->tile, e.code), bold_digit(digits[i])) << int(value) << " digit " << i;
         }
         round_work.round_clock = uint8_t(99 - value);
         round_clock_update();
-        EXPECT_EQ(cell(pages->tile, text_entries[kClockEntry + 1].code), cell(pages->text, '0' + (99 - value) % 10));
+        EXPECT_EQ(cell(pages->tile, text_entries[kClockEntry + 1].code), bold_digit((99 - value) % 10));
     }
 }
 
@@ -239,10 +251,10 @@ TEST_F(JudgeTest, SpecialStagesAreDecidedByTheirPoints) {
     round_judge();
     EXPECT_EQ(round_work.round_winner, 0);  // waits for the target
     scene_event_flag = 1;
-    const int sounds = pending::forward_sounds;
+    load_common_sound_banks();
     round_judge();
-    EXPECT_EQ(pending::forward_sounds, sounds + 1);
-    EXPECT_EQ(pending::last_forward_sound, 85);
+    EXPECT_EQ(queued_effects(37), 1) << "sound 85 (effect 37) for the cleared stage";
+    EXPECT_NE(text_entries[250].page, 0) << "the cleared caption shows";
     EXPECT_EQ(round_work.stage_cleared, 1);
     EXPECT_EQ(round_work.round_winner, 2);
 
