@@ -10,7 +10,6 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor body(int route) {
-    // .speed: speed class 4
     return ObjectKind(4, 0x1B, emplacements_id(kAcBodyStep), kHandlerAnimStep, carrier_scripts.route[route])
         .speed(4 * 4).class_b(2);
 }

@@ -16,7 +16,7 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor missile_kind() {
-    // .speed(16): our speed, 2 pixels a frame
+    // Speed 16: our speed, 2 pixels a frame.
     return ObjectKind(1, kObjUncountedBullet, missiles_tanks_id(kMtHomingMissileStep),
                       missiles_tanks_id(kMtHomingMissileHit), launcher_scripts.missile_flight[16]).attack(10).score(1)
         .speed(16).hp(1).touch(6, 6).shot(10, 10).class_b(2);

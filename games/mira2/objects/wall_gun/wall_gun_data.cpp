@@ -14,7 +14,6 @@ constexpr ObjectDescriptor gun() {
 }
 
 constexpr ObjectDescriptor missile() {
-    // .speed: speed class 10
     return ObjectKind(1, 0x41, emplacements_id(kWgMissileStep), emplacements_id(kWgMissileBurst),
                        wall_gun_scripts.missile[4]).attack(15).speed(4 * 10).hp(1).touch(6, 6).shot(12, 6).class_b(2);
 }
