@@ -9,7 +9,6 @@
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/scores.h"

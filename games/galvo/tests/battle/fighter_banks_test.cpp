@@ -2,17 +2,17 @@
 // on the fighter's position, unpacked as the sprite walk reads it (tile k at
 // 16 (k % 16), 16 (k / 16) of a 256-pixel-wide image), the effect banks' a
 // ball; banks already set are kept.
-#include "games/galvo/engine/battle/fighter_banks_seam.h"
+#include "games/galvo/engine/battle/screen/fighter_banks.h"
 
 #include <vector>
 
 #include "games/galvo/engine/assets/cell_unpack.h"
-#include "games/galvo/tests/battle/battle_seams_guard.h"
+#include "games/galvo/tests/battle/battle_flow_guard.h"
 
 namespace {
 
 using namespace galvo;
-using FighterBanksSeamTest = galvo_test::BattleSeamsGuard;
+using FighterBanksTest = galvo_test::BattleFlowGuard;
 
 // The cell's image unpacked: 4-bit pixels, 256 to a row.
 std::vector<uint8_t> unpacked(const SpriteBank& bank, const SpriteCell& cell) {
@@ -35,7 +35,7 @@ int figure_pixel(const std::vector<uint8_t>& image, int cols, int x, int y) {
     return pixel(image, 16 * (k % 16) + x % 16, 16 * (k / 16) + y % 16);
 }
 
-TEST_F(FighterBanksSeamTest, TheBodyCellsAreAFigureStandingOnThePosition) {
+TEST_F(FighterBanksTest, TheBodyCellsAreAFigureStandingOnThePosition) {
     for (SpriteBank& b : sprite_banks) b = SpriteBank{};
     fighter_banks_install();
     for (int side = 0; side < 2; ++side) {
@@ -62,7 +62,7 @@ TEST_F(FighterBanksSeamTest, TheBodyCellsAreAFigureStandingOnThePosition) {
     }
 }
 
-TEST_F(FighterBanksSeamTest, TheEffectCellsAreABallAndSetBanksAreKept) {
+TEST_F(FighterBanksTest, TheEffectCellsAreABallAndSetBanksAreKept) {
     for (SpriteBank& b : sprite_banks) b = SpriteBank{};
     static const uint8_t mine[64] = {};
     sprite_banks[3].data = mine;  // a bank a loader has set
@@ -81,7 +81,7 @@ TEST_F(FighterBanksSeamTest, TheEffectCellsAreABallAndSetBanksAreKept) {
     EXPECT_EQ(sprite_banks[kCommonFighterBank].data.get(), nullptr) << "the common bank is not ours";
 }
 
-TEST_F(FighterBanksSeamTest, TheFiguresColoursGoIntoBothSidesRows) {
+TEST_F(FighterBanksTest, TheFiguresColoursGoIntoBothSidesRows) {
     palette_fade_running = 0;
     fighter_banks_install();
     const int rows[2] = {6 * kPaletteSetColours + 16, 7 * kPaletteSetColours};
@@ -95,7 +95,7 @@ TEST_F(FighterBanksSeamTest, TheFiguresColoursGoIntoBothSidesRows) {
     EXPECT_NE(source_palettes[rows[0] + 2], source_palettes[rows[1] + 2]) << "the bodies differ by side";
 }
 
-TEST_F(FighterBanksSeamTest, WhileAFadeRunsOnlyTheSourceRowsTakeTheColours) {
+TEST_F(FighterBanksTest, WhileAFadeRunsOnlyTheSourceRowsTakeTheColours) {
     const int row = 6 * kPaletteSetColours + 16;
     source_palettes[row + 2] = 0x1234;
     working_palettes[row + 2] = 0x0421;  // a fade's step of it

@@ -1,8 +1,8 @@
 // The battle engine's timing of the round's intro and opening announcement
 // (the round-start banner, the flow objects' type 34, shows over them): each
-// frame of the battle screen counts them by their lengths alone (the
-// intro-done flag rises after the intro's frames, the first round-start flag
-// falls after the announcement's).
+// frame of the battle screen counts them by their lengths (the intro-done
+// flag rises after the intro's frames, the first round-start flag falls after
+// the announcement's).
 #pragma once
 #include <cstdint>
 

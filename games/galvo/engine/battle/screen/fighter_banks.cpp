@@ -1,9 +1,9 @@
-// Our own sprite banks (fighter_banks_seam.h). A bank's packed images are
+// Our own sprite banks (fighter_banks.h). A bank's packed images are
 // streams of literal words (a flag word of 0 before every sixteen, then the
 // end mark: a flag word 0x8000 and a reference of distance and count 0);
 // unpacked, a cell's tile k lies at (16 (k % 16), 16 (k / 16)) of a
 // 256-pixel-wide image of 4-bit pixels, low nibble first.
-#include "games/galvo/engine/battle/fighter_banks_seam.h"
+#include "games/galvo/engine/battle/screen/fighter_banks.h"
 
 #include <cstddef>
 #include <cstdint>

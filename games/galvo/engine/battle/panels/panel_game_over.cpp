@@ -1,11 +1,12 @@
-#include "games/galvo/engine/battle/panel_flow_seam.h"
+// The panels' part of the game over.
+#include "games/galvo/engine/battle/panels/panel_game_over.h"
 
 #include <cstdint>
 
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {
 

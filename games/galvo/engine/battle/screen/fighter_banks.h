@@ -1,7 +1,6 @@
-// The fighters' and effects' sprite banks while the battle engine's bank
-// set-up (and real character files) are not in the tree: our own figures, so
-// that the fighters, their projectiles and sparks show through the engine's
-// draw path. Goes when its owner lands.
+// The fighters' and effects' sprite banks: our own figures (the test disc
+// carries no character graphics of its own), so that the fighters, their
+// projectiles and sparks show through the engine's draw path.
 #pragma once
 
 namespace galvo {

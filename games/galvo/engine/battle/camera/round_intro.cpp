@@ -1,7 +1,7 @@
-#include "games/galvo/engine/battle/round_intro_seam.h"
+// The round intro's timing on the battle screen.
+#include "games/galvo/engine/battle/camera/round_intro.h"
 
 #include "games/galvo/engine/fight/fight_state.h"
-#include "games/galvo/engine/pending_f-task.h"
 
 namespace galvo {
 
@@ -13,7 +13,6 @@ int32_t announcement_frames;
 void round_intro_reset() { intro_frames = announcement_frames = 0; }
 
 void round_intro_frame() {
-    ++pending::battle_frames;
     if (round_intro_active && !intro_done) {
         if (++intro_frames >= kIntroFrames) intro_done = 1;
     } else {

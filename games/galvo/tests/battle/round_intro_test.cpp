@@ -1,15 +1,15 @@
-// The round-start captions' stand-in: the battle screen's frames play the
-// round intro and the opening announcement by their lengths.
-#include "games/galvo/engine/battle/round_intro_seam.h"
+// The round intro's timing: the battle screen's frames play the round intro
+// and the opening announcement by their lengths.
+#include "games/galvo/engine/battle/camera/round_intro.h"
 
-#include "games/galvo/tests/battle/battle_seams_guard.h"
+#include "games/galvo/tests/battle/battle_flow_guard.h"
 
 namespace {
 
 using namespace galvo;
-using RoundIntroSeamTest = galvo_test::BattleSeamsGuard;
+using RoundIntroTest = galvo_test::BattleFlowGuard;
 
-TEST_F(RoundIntroSeamTest, TheIntroEndsOnItsThirtiethFrameAndTheAnnouncementOnItsSixtieth) {
+TEST_F(RoundIntroTest, TheIntroEndsOnItsThirtiethFrameAndTheAnnouncementOnItsSixtieth) {
     struct Case {
         const char* what;
         uint8_t intro_active, announcing;
@@ -31,10 +31,9 @@ TEST_F(RoundIntroSeamTest, TheIntroEndsOnItsThirtiethFrameAndTheAnnouncementOnIt
         EXPECT_EQ(intro_done, c.done_after) << c.what;
         EXPECT_EQ(round_start_flags[0], c.flag_after) << c.what;
     }
-    EXPECT_EQ(pending::battle_frames, 29 + 30 + 40 + 59 + 60);
 }
 
-TEST_F(RoundIntroSeamTest, AnIntroCutShortStartsItsCountAgain) {
+TEST_F(RoundIntroTest, AnIntroCutShortStartsItsCountAgain) {
     round_intro_reset();
     round_intro_active = 1, intro_done = 0;
     for (int i = 0; i < 20; ++i) round_intro_frame();

@@ -1,4 +1,4 @@
-// Keeps what the battle engine's seams and the player task change (the flow
+// Keeps what the battle engine's flow services and the player task change (the flow
 // words and bytes of the fight, the side-enable mask, the panels' bytes, the
 // task slots, pads, the fighter records, the text layer, the sprite banks,
 // the palettes, the display buffers and the draw buffers) as a test found it.
@@ -21,15 +21,32 @@
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo_test {
 
-class BattleSeamsGuard : public ::testing::Test {
+class BattleFlowGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace galvo;
@@ -54,8 +71,7 @@ protected:
         s.display_index = display_buffer_index;
         s.order = plane_order;
         s.draw_buffer = draw_state().draw_buffer.get();
-        s.calls = pending::loop_calls.size();
-        pending::task_reset();
+        round_intro_reset();
     }
     void TearDown() override {
         using namespace galvo;
@@ -81,8 +97,7 @@ protected:
         display_buffer_cur = &display_buffers[display_buffer_index];
         plane_order = s.order;
         draw_state().draw_buffer = s.draw_buffer;
-        pending::loop_calls.resize(s.calls);
-        pending::task_reset();
+        round_intro_reset();
     }
 
 private:
@@ -103,7 +118,6 @@ private:
         int32_t display_index;
         uint16_t order;
         galvo::DrawBuffer* draw_buffer;
-        size_t calls;
     };
     std::unique_ptr<Saved> s_;
 };

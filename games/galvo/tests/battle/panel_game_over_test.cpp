@@ -1,22 +1,22 @@
-// The seams the player task calls: a side still in play when the game over
+// The panels' part of the game over: a side still in play when the game over
 // begins goes into its panel's game-over wait, and once no side is enabled
 // the game-over caption may show; a START while nobody plays is the attract
 // cycle's, not the player task's.
-#include "games/galvo/engine/battle/panel_flow_seam.h"
+#include "games/galvo/engine/battle/panels/panel_game_over.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 
-#include "games/galvo/tests/battle/battle_seams_guard.h"
+#include "games/galvo/tests/battle/battle_flow_guard.h"
 
 namespace {
 
 using namespace galvo;
-using PanelFlowSeamTest = galvo_test::BattleSeamsGuard;
+using PanelGameOverTest = galvo_test::BattleFlowGuard;
 
 constexpr uint16_t kStart = 0x0800;
 
 // The attract cycle polls START itself: the player task leaves a START
 // while nobody plays alone.
-TEST_F(PanelFlowSeamTest, StartWhileNobodyPlaysIsTheAttractCyclesNotThePlayerTasks) {
+TEST_F(PanelGameOverTest, StartWhileNobodyPlaysIsTheAttractCyclesNotThePlayerTasks) {
     game_threads_init();
     game_flow = GameFlowState{};
     active_sides = 0;
@@ -29,7 +29,7 @@ TEST_F(PanelFlowSeamTest, StartWhileNobodyPlaysIsTheAttractCyclesNotThePlayerTas
     EXPECT_EQ(join_request, 0);
 }
 
-TEST_F(PanelFlowSeamTest, ASideStillInPlayWaitsOutItsGameOverThenTheCaptionMayShow) {
+TEST_F(PanelGameOverTest, ASideStillInPlayWaitsOutItsGameOverThenTheCaptionMayShow) {
     struct Case {
         const char* what;
         uint16_t mode, phase;
