@@ -14,17 +14,24 @@ namespace {
 
 using namespace mira2;
 
+// The record of a kind that names only its list, flags, handlers and script.
+ObjectDescriptor plain_kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
+    ObjectDescriptor d{};
+    d.state = 128;  // active
+    d.anim_timer = 1;  // its first frame record read on its first frame
+    d.layer = layer;
+    d.flags = flags;
+    d.handler_active = active;
+    d.handler_other = other;
+    d.script = script;
+    return d;
+}
+
+bool same(const ObjectDescriptor& a, const ObjectDescriptor& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 TEST(Mira2ObjectKind, StartsActiveOnItsFirstFrameWithEveryOtherValueZero) {
-    const ObjectDescriptor d = ObjectKind(3, 0x1E, 0x1234, 0x0805, 0x00020040);
-    ObjectDescriptor expected{};
-    expected.state = 128;
-    expected.anim_timer = 1;
-    expected.layer = 3;
-    expected.flags = 0x1E;
-    expected.handler_active = 0x1234;
-    expected.handler_other = 0x0805;
-    expected.script = 0x00020040;
-    EXPECT_EQ(std::memcmp(&d, &expected, sizeof d), 0);
+    EXPECT_TRUE(same(ObjectKind(3, 0x1E, 0x1234, 0x0805, 0x00020040), plain_kind(3, 0x1E, 0x1234, 0x0805, 0x00020040)));
+    EXPECT_TRUE(same(ObjectKind(255, 0, 0, 0), plain_kind(255, 0, 0, 0, 0)));  // no script named
 }
 
 TEST(Mira2ObjectKind, EachNamedValueLandsInItsOwnField) {
@@ -38,20 +45,20 @@ TEST(Mira2ObjectKind, EachNamedValueLandsInItsOwnField) {
                                    .touch_at(-8, 2)
                                    .shot(12, 5)
                                    .class_b(2);
-    EXPECT_EQ(d.attack, 15);
-    EXPECT_EQ(d.score_kind, 12);
-    EXPECT_EQ(d.speed_class, 40);
-    EXPECT_EQ(d.is_item, 3);
-    EXPECT_EQ(d.hp, 400);
-    EXPECT_EQ(d.touch_w, 6);
-    EXPECT_EQ(d.touch_h, 7);
-    EXPECT_EQ(d.touch_dx, -8);
-    EXPECT_EQ(d.touch_dy, 2);
-    EXPECT_EQ(d.shot_w, 12);
-    EXPECT_EQ(d.shot_h, 5);
-    EXPECT_EQ(d.class_b, 2);
-    EXPECT_EQ(d.script, 0u);  // none named
-    EXPECT_EQ(d.unused, 0);
+    ObjectDescriptor expected = plain_kind(1, 0x41, 7, 8, 0);
+    expected.attack = 15;
+    expected.score_kind = 12;
+    expected.speed_class = 40;
+    expected.is_item = 3;
+    expected.hp = 400;
+    expected.touch_w = 6;
+    expected.touch_h = 7;
+    expected.touch_dx = -8;
+    expected.touch_dy = 2;
+    expected.shot_w = 12;
+    expected.shot_h = 5;
+    expected.class_b = 2;
+    EXPECT_TRUE(same(d, expected));
 
     const ObjectDescriptor both = ObjectKind(0, 0, 0, 0).boxes(20, 56);
     EXPECT_EQ(both.touch_w, 20);
