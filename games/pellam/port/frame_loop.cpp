@@ -7,7 +7,7 @@
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/port/leaving.h"
 #include "games/pellam/port/net_frame_trace.h"
-#include "games/pellam/port/net_play_seam.h"
+#include "games/pellam/port/net_play.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"

@@ -4,7 +4,6 @@
 #include "games/tallowmere/data/animations/enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

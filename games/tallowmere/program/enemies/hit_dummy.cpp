@@ -3,7 +3,6 @@
 
 #include "games/tallowmere/data/animations/enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
@@ -352,7 +351,7 @@ void dummy_print_values() {
 }
 
 void dummy_update() {
-    if (!g_debug_aids) return type_standin_a();
+    if (!g_debug_aids) return unhandled_type_a();
     g_o = M68kRegs.A0;
     const int32_t d7 = M68kRegs.D7;
     switch (b(obj::routine)) {

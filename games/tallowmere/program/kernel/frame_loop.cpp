@@ -10,7 +10,6 @@
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/attract/attract.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"

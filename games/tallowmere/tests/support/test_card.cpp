@@ -1,5 +1,5 @@
-// The test card the attract task's stand-in draws (test_card.h).
-#include "games/tallowmere/program/flow/test_card.h"
+// The test card (test_card.h).
+#include "games/tallowmere/tests/support/test_card.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,6 +1,6 @@
-// The log of the program's stand-ins (the `*_seam.cpp` routines of later
-// subjects): each notes its name when it runs, while a test keeps the log;
-// otherwise nothing is kept.
+// The log of the type stand-ins (type_stand_ins.h) the tests put into type
+// tables of their own: each notes its name when it runs, while a test keeps
+// the log; otherwise nothing is kept.
 #pragma once
 #include <string>
 #include <vector>

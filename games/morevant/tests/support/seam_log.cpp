@@ -1,4 +1,4 @@
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant {
 

@@ -1,19 +1,18 @@
-// The stub screen of the program's stand-ins (the `*_seam.cpp` routines of
-// the screens and the play not yet built): a test card drawn through the
-// emulated picture processor. On its first frame it puts BG1's 4-bit tiles,
-// its 32 x 32 map and the sprite tiles into the VRAM image through channel-0
-// DMA (`dma_to_vram`), the colour table into work RAM $7E:F400 ($7E:0332 =
-// 0), three sprites into the sprite table, and sets the picture settings (the
-// shadows the frame interrupt latches into the register images, and the
-// image $2101), the scroll words, the fixed-colour subtraction and the
-// brightness. Its inputs are here, so that a test can work out the picture
-// from them.
+// The test card, for the tests and the benchmark: a picture drawn through the
+// emulated picture processor by a system task they put in place of the
+// program's. On its first frame it puts BG1's 4-bit tiles, its 32 x 32 map
+// and the sprite tiles into the VRAM image through channel-0 DMA
+// (`dma_to_vram`), the colour table into work RAM $7E:F400 ($7E:0332 = 0),
+// three sprites into the sprite table, and sets the picture settings (the
+// shadows the frame interrupt latches into the register images, and the image
+// $2101), the scroll words, the fixed-colour subtraction and the brightness.
+// Its inputs are here, so that a test can work out the picture from them.
 #pragma once
 #include <cstdint>
 
 namespace morevant {
 
-// Called by a stand-in once a frame, frame 0 first (the set-up again).
+// Draws frame `frame` of the card, frame 0 first (the set-up again).
 void test_card_frame(uint32_t frame);
 // A system task's body that lets the display show new pictures and draws the
 // card, a frame at a time, for ever.

@@ -1,4 +1,4 @@
-#include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/tests/support/test_card.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/system_tasks.h"

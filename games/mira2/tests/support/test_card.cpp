@@ -1,4 +1,4 @@
-#include "games/mira2/framework/test_card.h"
+#include "games/mira2/tests/support/test_card.h"
 
 #include <cstring>
 
@@ -36,8 +36,8 @@ int32_t triangle(uint32_t t, int32_t top) {
     return p < top ? p : 2 * top - p;
 }
 
-// The stage's maps into the planes' windows, their first 64 columns: the
-// card's stand-in for the map streaming of play.
+// The stage's maps into the planes' windows, their first 64 columns (the
+// card has no map streaming of its own).
 void card_windows_fill() {
     for (int32_t c = 0; c < 64; ++c) {
         for (uint32_t r = 0; r < kMapACellsAColumn; ++r)
