@@ -87,10 +87,12 @@ std::vector<uint8_t> portrait_list() {
 }
 const std::vector<uint8_t> kPortraits = portrait_list();
 
-// Captions (our data).
+// Captions (our data): the records' labels on the lines of their counts (the
+// numbers' y 64, 52 and 40) and of the knock-out percentage (28), which as
+// script lines (their y from 256, the numbers' from 224) lie 32 higher.
 const std::vector<uint8_t> kGridCaptions =
-    text_script_of(104, {{136, 216, 46, "VERSUS"}, {16, 76, 47, "WIN"}, {16, 64, 47, "LOSE"}, {16, 52, 47, "DRAW"},
-                         {16, 40, 47, "KO"}});
+    text_script_of(104, {{136, 216, 46, "VERSUS"}, {16, 96, 47, "WIN"}, {16, 84, 47, "LOSE"}, {16, 72, 47, "DRAW"},
+                         {16, 60, 47, "KO"}});
 const std::vector<uint8_t> kOptionCaptions = text_script_of(104, {{120, 200, 46, "MATCH SETTINGS"}});
 const std::vector<uint8_t> kOptionSideCaptions[2] = {text_script_of(120, {{132, 96, 47, "1P"}}),
                                                      text_script_of(122, {{252, 96, 47, "2P"}})};
