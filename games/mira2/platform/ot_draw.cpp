@@ -32,7 +32,10 @@ void psx_ot_draw(const void* first_node) {
 }
 
 // The bands around the old drawing area, then the packet's rectangle (y taken
-// modulo 256, its sign kept) becomes the drawing area.
+// modulo 256, its sign kept) becomes the drawing area. The bands are drawn
+// from the layer's own records, not written into the packet's bytes 16-79 (a
+// drawing-area packet may be 16 bytes long), and they always mask (black,
+// opaque, the normal blend) whatever the current page word's blend bits.
 int32_t psx_draw_area(const void* prim, int32_t index, int32_t) {
     index = psx_draw_border_bands(index);
     PsxRect r;

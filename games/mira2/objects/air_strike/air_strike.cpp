@@ -87,6 +87,7 @@ int air_strike_run(GameObject& o) {
 void air_strike_launch(GameObject& o, ScriptPos pos) {
     uint8_t& count = o.work[kStrikeCount];
     const int launch = count % kStrikeLaunches;
+    // With pool B full a launch makes no rocket and no sound; the count goes on.
     if (GameObject* r = pool_b_alloc()) {
         obj_init(*r, strike_rocket_kind, kStrikeRocketParam);
         place_at(*r, o, strike_launch_offsets[launch]);

@@ -218,6 +218,9 @@ GameObject* boss3_find_slots() {
     return pool_free_run_find(game_state.objects.pool_a, kPoolASlots, kFortressSlots, kFortressSlotLimit);
 }
 
+// 0 while pool A has no five consecutive free slots among its first 36, so
+// that the event list tries again next frame: a 1 with no boss placed would
+// leave the stage without a way to be cleared.
 int boss3_start(const uint8_t*) {
     GameObject* main_slot = boss3_find_slots();
     if (!main_slot) return 0;

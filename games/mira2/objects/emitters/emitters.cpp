@@ -103,6 +103,8 @@ int emitter_step(GameObject& e, Pool pool, int16_t param, bool falls) {
         obj_anim_step(e);
         return 1;
     }
+    // The endless emitters (bursts -1) do not count their bursts down, so the
+    // rain never ends after 65535 bursts.
     if (w.bursts != kEndlessBursts && --w.bursts == 0) {
         obj_free(e);
         return 1;
@@ -118,6 +120,7 @@ int emitter_step(GameObject& e, Pool pool, int16_t param, bool falls) {
     const OffsetTable& table = *w.offset_table;
     rand_next();
     const uint32_t r = (game_state.random >> 8 & w.offset_mask) / sizeof(OffsetPair);
+    // Taken modulo the table's pairs, so a mask never reads past the table.
     const OffsetPair pair = table.pairs[r % table.count];
     rand_next();
     const int32_t a = (game_state.random >> 8 & w.spread_x) - w.spread_x / 2 + pair.x;

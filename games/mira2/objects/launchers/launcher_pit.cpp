@@ -67,6 +67,8 @@ void launcher_step(GameObject& o) {
         obj_anim_step(o);
         return;
     }
+    // The opening script starts once, on the first frame a player is near:
+    // run again each frame, it would never get past its first picture.
     w.opening = 1;
     obj_script_exec(o, launcher_scripts.pit_opening);
 }

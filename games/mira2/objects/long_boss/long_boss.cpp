@@ -85,6 +85,7 @@ void captions_erase() {
 int boss_hurt(GameObject& boss) {
     boss.head.state = kObjActive;
     sound_request(47);
+    // Right of x = 319 every hit refills the hit points it is made with (800).
     if (whole_pixels(boss.head.x) > kOnScreenX) boss.hp = kLongBossHp;
     flash_slots_put(kFlashColours, kFlashColours);
     if (boss.hp < kHalfHp && boss.work[kLongBossHalfDamagedByte] == 0) {

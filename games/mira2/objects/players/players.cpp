@@ -286,6 +286,7 @@ ChainStep player_input_step() {
     for (int i = 0; i < 3; ++i) {
         if (--flow.demo_runs[i] == 0) {
             const uint8_t* entry = flow.demo_input[i];
+            // A missing stream ends the demonstration, as its end word does.
             if (entry == nullptr || (entry[0] == 0xFF && entry[1] == 0xFF)) return {demo_end};
             flow.demo_runs[i] = entry[0];
             words.demo_buttons[i] = entry[1];
@@ -467,6 +468,7 @@ void player_knockback(PlayerState& p, PlayerShot* shots) {
     player_unstick(p);
 }
 
+// Tests the probe point in force (after a knock-back, its last probe).
 void player_unstick(PlayerState& p) {
     const int32_t x0 = p.head.x, y0 = p.head.y;
     for (int i = 0; i < 32; ++i)
@@ -574,6 +576,8 @@ void player_splash_display(PlayerState& p) {
     record_draw_add(&s, s.layer, s.frame_attr);
 }
 
+// The players' script calls free any object that is not a player's record
+// instead of taking it for one.
 void script_pick_ground_frames(GameObject& o, ScriptPos pos) {
     PlayerState* p = player_of(o);
     if (!p) {

@@ -72,6 +72,8 @@ void popup_become_soldier(GameObject& o, ScriptPos) {
     const int pick = game_state.random >> 8 & 15;
     game_state.objects.spawn_tag = 0;  // the soldier belongs to no spawn record
     const int made = pick < 5 ? soldier_spawn_c(o) : pick < 10 ? soldier_spawn_b(o) : soldier_spawn_a(o);
+    // A conversion that fails (any of the three types) leaves the slot free:
+    // it takes no animation step, so a freed slot is never moved or drawn.
     if (made) obj_anim_step(o);
 }
 
@@ -82,6 +84,8 @@ void spawn_soldier_point(const uint8_t*) {
     scenery_place(*o);
 }
 
+// Leaving -64 .. 463 the spawn point ends as an object leaving the visible
+// area does: its record may place it again when it comes back in range.
 int soldier_point_run(GameObject& o) {
     const int x = whole_pixels(o.head.x);
     if (x < kPointLeft || x > kPointRight) {

@@ -160,6 +160,8 @@ int soldier_count_in(GameObject& o) {
     return 0;
 }
 
+// A released soldier waits entry_delay frames (0 and 1 both let it act on
+// the next frame).
 void soldier_wait(GameObject& o) {
     uint8_t& delay = soldier_work(o).entry_delay;
     if (delay == 0 || --delay == 0) {

@@ -139,6 +139,8 @@ const MapStampBlock heavy_wall_stamp_a = {3, 2, kWallCells};
 const MapStampBlock heavy_wall_stamp_c = {2, 2, kWallCellsC};
 
 uint16_t heavy_tank_hit_points() {
+    // The players held to 1-3 (none reads as one), the stage index to 0-5
+    // (index 6 reads column 5).
     const int players = std::clamp<int>(game_state.flow.players_in_game, 1, 3);
     const int stage = std::min<int>(game_state.flow.stage_number, 5);
     return heavy_tank_hp[players - 1][stage];
@@ -165,6 +167,8 @@ void heavy_tank_build(GameObject* slots, const ObjectDescriptor& front_kind) {
     obj_init(front, front_kind, kParamHeavyFront);
     place_at_spawn_point(front);
     if (front.spawn_tag != 0) game_state.objects.spawn_table[front.spawn_tag][1] = 1;
+    // The armed byte the slot held is kept here; only spawners 1-3 (the
+    // breakers, which read it) clear it.
     const uint8_t armed = heavy_work(front).b2;
     heavy_work(front) = HeavyTankWork{};
     heavy_work(front).b2 = armed;

@@ -79,6 +79,8 @@ const BoxPair path_muzzle_offsets[16] = {{32, 0},   {32, 8},   {24, 16},   {16, 
 const uint16_t path_tank_hp[3][6] = {{40, 40, 40, 40, 40, 40}, {40, 40, 40, 40, 40, 40}, {40, 40, 40, 40, 40, 40}};
 
 uint16_t path_tank_hit_points() {
+    // The players held to 1-3 (none reads as one), the stage index to 0-5
+    // (index 6 reads column 5).
     const int players = std::clamp<int>(game_state.flow.players_in_game, 1, 3);
     const int stage = std::min<int>(game_state.flow.stage_number, 5);
     return path_tank_hp[players - 1][stage];
@@ -219,6 +221,9 @@ void tank_turret_follow(GameObject& t, ScriptPos pos) {
         obj_script_exec(t, path_tank_scripts.wreck_end);
         return;
     }
+    // The turret takes the hull's position and flash, its offset by the
+    // hull's direction, but keeps its own direction: copying the hull's every
+    // frame would undo every turn of its aim.
     int dx, dy;
     turret_offset(hull->direction, dx, dy);
     place_at_offset(t, hull->head, dx, dy);

@@ -74,6 +74,8 @@ void transport_deck_follow(GameObject& deck) {
 
 void transport_mortar_run(GameObject& deck, ScriptPos) {
     ArmedTransportWork& w = armed_work(deck);
+    // A call that finds the wait at 0 chooses the next target (and sets it to
+    // 7); any other call counts it down: a bomb every 80 frames.
     if (w.mortar_shots == 0) {
         if (w.mortar_wait == 0) {
             w.mortar_wait = kMortarWait;
