@@ -470,6 +470,9 @@ void chase() {
         me.set_b(chase_time, 80);
         anim(kGrabberChase, 0);
     }
+    // The chase's end, no player, the flash and the re-target countdown are
+    // alternatives; the grab test, the step and the move run after any of
+    // them (the approach instead stops at no player or the flash).
     const uint8_t left = static_cast<uint8_t>(me.b(chase_time) - 1);
     me.set_b(chase_time, left);
     if (left == 0) {

@@ -181,6 +181,9 @@ void play() {
         const uint8_t next = static_cast<uint8_t>(b(obj::sub_state) + 2);
         set_b(obj::sub_state, next > 4 ? 0 : next);
     }
+    // The hit mode's settings every frame, not only on the press that
+    // changes it: a dummy just come into play has its set-up's hit flags,
+    // and could not be struck until the tester stepped through the modes.
     mode_apply();
     if (b(obj::sub_state) == 4 && pressed(kSystemBits, kSystemBitsLast, 7)) drop_orb();
     on_object(obj_hit_check);
