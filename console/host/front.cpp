@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     // Without start arguments the run does the front end's part: it hands the
     // memory stick's system data over, as the front end does; --cold starts
     // from defaults.
-    c.stand_in_front_end = !cold;
+    c.hand_over_from_stick = !cold;
     if (have_words && !words.empty()) {
         if (!console::host::parse_start_arguments(words, &c.start_arguments))
             return bad("malformed escape in the start arguments%s", "");

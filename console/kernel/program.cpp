@@ -37,30 +37,30 @@ int UmdReplaceProhibit() { g_replace_prohibited = true; return 0; }
 int UmdReplacePermit() { g_replace_prohibited = false; return 0; }
 
 StartArguments start_arguments() {
-    const std::vector<uint8_t>& a = internal::stand_in_arguments();
+    const std::vector<uint8_t>& a = internal::front_end_arguments();
     if (!a.empty()) return {a.data(), static_cast<uint32_t>(a.size())};
     const RunConfig& c = internal::config();
     return {c.start_arguments.data(), static_cast<uint32_t>(c.start_arguments.size())};
 }
 
-bool front_end_stand_in() {
+bool front_end_handover() {
     const RunConfig& c = internal::config();
-    return c.stand_in_front_end && !c.has_start_arguments;
+    return c.hand_over_from_stick && !c.has_start_arguments;
 }
 
-void stand_in_start(const uint8_t* data, uint32_t length) {
-    internal::stand_in_arguments().assign(data, data + length);
+void front_end_start(const uint8_t* data, uint32_t length) {
+    internal::front_end_arguments().assign(data, data + length);
 }
 
 }  // namespace console
 
 namespace console::internal {
-std::vector<uint8_t>& stand_in_arguments() {
+std::vector<uint8_t>& front_end_arguments() {
     static std::vector<uint8_t> a;
     return a;
 }
 void program_reset() {
-    stand_in_arguments().clear();
+    front_end_arguments().clear();
     g_refuse_next = false;
     g_replace_prohibited = false;
 }

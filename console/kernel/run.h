@@ -33,9 +33,9 @@ struct RunConfig {
     std::vector<uint8_t> start_arguments;  // the argument block's bytes
     // Without start arguments, the run does the front end's part: it hands
     // the memory stick's system data to the module it starts
-    // (front_end_stand_in in program.h). The host front asks for it unless
+    // (front_end_handover in program.h). The host front asks for it unless
     // started with --cold; tests' runs start from defaults.
-    bool stand_in_front_end = false;
+    bool hand_over_from_stick = false;
     int64_t frames = -1;        // end the run after this many vertical blanks; -1 = no limit
     // The headless back end's input and captures.
     std::string pad_script;     // the pad script played from the first frame; empty = no input

@@ -59,7 +59,7 @@ void power_reset();
 void program_reset();
 // The argument block the run started the module with in the front end's
 // place (empty: none).
-std::vector<uint8_t>& stand_in_arguments();
+std::vector<uint8_t>& front_end_arguments();
 void font_reset();
 // The ad hoc service (console/net/); its teardown lets go of the host links
 // to consoles in other processes.

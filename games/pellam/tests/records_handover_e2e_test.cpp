@@ -57,7 +57,7 @@ console::RunResult play(const std::string& dir, const std::string& name, bool ch
     c.disc_dir = harness::test_disc_dir();
     c.memstick_dir = dir + "/ms";
     c.state_dir = dir + "/" + name;
-    c.stand_in_front_end = true;
+    c.hand_over_from_stick = true;
     c.frames = 9000;
     c.screenshot_every = kEvery;
     c.out_dir = dir + "/" + name + "_frames";

@@ -117,7 +117,7 @@ void shell_startup_run(int argc, char** argv) {
     // block's checksum).
     char return_word[] = "Return";
     char* stand_in_argv[] = {return_word, nullptr};
-    if ((argc <= 0 || argv == nullptr || argv[0] == nullptr) && console::front_end_stand_in() &&
+    if ((argc <= 0 || argv == nullptr || argv[0] == nullptr) && console::front_end_handover() &&
         stick_handover_build()) {
         argc = 1;
         argv = stand_in_argv;

@@ -107,6 +107,6 @@ bool stick_handover_build() {
 
     uint8_t arguments[kHandoverArgumentLength];
     handover_place(*g_system_data.get(), arguments);
-    console::stand_in_start(arguments, kHandoverArgumentLength);
+    console::front_end_start(arguments, kHandoverArgumentLength);
     return true;
 }

@@ -271,7 +271,7 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     c.out_dir = p.out;
     // As the host front starts it (not --cold): the stick's system data come
     // as the front end would hand them over.
-    c.stand_in_front_end = true;
+    c.hand_over_from_stick = true;
     const console::RunResult r =
         harness::run_console(c, [&player] { harness::run_module_with_player(std::move(player)); });
     module_cells_as_loaded();
