@@ -123,6 +123,7 @@ SHELL_REPLACEABLE void psx_frame_present() {
 }
 
 void psx_frame_skip_set(int32_t frames) { g_flags.frames_to_skip = frames; }
+int32_t psx_frame_skip_count() { return g_flags.frames_to_skip; }
 SHELL_REPLACEABLE void psx_frame_swap_enable(int32_t flag) { g_flags.swap_enabled = flag; }
 int32_t psx_frame_swap_enabled() { return g_flags.swap_enabled; }
 
