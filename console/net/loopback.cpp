@@ -113,7 +113,7 @@ struct HostLink {
     std::string last_report;
     Clock::time_point last_heard;
     bool waiting_body = false;          // a frame's header is in, its body not yet whole
-    Clock::time_point waiting_since;    // since the last whole frame
+    Clock::time_point waiting_since;    // when that part of a frame was first all there was
 };
 
 struct Arrival {
