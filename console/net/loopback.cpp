@@ -112,7 +112,7 @@ struct HostLink {
     uint64_t last_vis_us = 0;
     std::string last_report;
     Clock::time_point last_heard;
-    bool waiting_body = false;          // a frame's header is in, its body not yet whole
+    bool waiting_body = false;          // a frame's header is in, its body still short
     Clock::time_point waiting_since;    // when that part of a frame was first all there was
 };
 
