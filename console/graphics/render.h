@@ -90,8 +90,9 @@ bool make_raster(const State& s, Raster* r, bool always_scissor = false);
 // A sprite over a raster make_raster prepared (and found drawable): the
 // sprites of one command share one.
 int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b);
-// Whether the rows py0..py1 of the target (and of the depth buffer, under the
-// depth test) hold no byte of the bound texture.
+// Whether the rows py0 <= y < py1 of the target (and of the depth buffer,
+// under the depth test) hold no byte of the bound texture: rows inside the
+// raster's clip, or none (py0 >= py1), which hold none.
 bool texture_apart(const Raster& r, int py0, int py1);
 // Chooses magnification or minification from the texels per pixel.
 void choose_filter(Raster* r, float texels_per_pixel);

@@ -137,6 +137,8 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
     const int px1 = std::min(r.x1, int(std::min(std::ceil(maxx), 1e6)));
     const int py0 = std::max(r.y0, int(std::max(std::floor(miny), -1e6)));
     const int py1 = std::min(r.y1, int(std::min(std::ceil(maxy), 1e6)));
+    // Clipped to nothing: nothing to draw, and no row of the target to name.
+    if (px0 >= px1 || py0 >= py1) return 1;
 
     const SpanWriteFn write = span_write_for(r);
     const SampleFn sample_at = r.texturing && r.sampler.usable ? sample_for(r.sampler, r.linear) : nullptr;

@@ -135,13 +135,17 @@ bool nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, 
 bool texture_apart(const Raster& r, int py0, int py1) {
     const uint8_t* t0 = r.sampler.tex->texels;
     const uint8_t* t1 = r.sampler.end;
-    auto apart = [&](const uint8_t* base, int stride_bytes) {
+    // Rows past a buffer's last hold none of it, and no rows hold nothing: no
+    // address is formed outside the buffer.
+    auto apart = [&](const uint8_t* base, int stride_bytes, int rows) {
+        const int end = std::min(py1, rows);
+        if (py0 >= end) return true;
         const uint8_t* b0 = base + size_t(py0) * size_t(stride_bytes);
-        const uint8_t* b1 = base + size_t(py1) * size_t(stride_bytes);
+        const uint8_t* b1 = base + size_t(end) * size_t(stride_bytes);
         return t1 <= b0 || b1 <= t0;
     };
-    if (!apart(r.target, r.stride * r.bpp)) return false;
-    return !r.s->enabled[gu::kDepthTest] || r.depth == nullptr || apart(r.depth, r.depth_stride * 2);
+    if (!apart(r.target, r.stride * r.bpp, r.y1)) return false;
+    return !r.s->enabled[gu::kDepthTest] || r.depth == nullptr || apart(r.depth, r.depth_stride * 2, r.depth_rows);
 }
 
 int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {

@@ -62,17 +62,39 @@ using console::internal::set_clock_gate;
 constexpr uint32_t kMagic = 0x424c4e43;     // "CNLB"
 constexpr uint32_t kVersion = 1;
 constexpr uint64_t kLookaheadUs = 1;        // an event is seen no sooner than this after its sending
-constexpr uint32_t kMaxBody = 1u << 16;     // larger frames are damage
 constexpr uint64_t kLatestStampUs = 1ull << 50;  // later stamps are damage (35 years of console time)
 constexpr int kPeerWaitSeconds = 30;        // the first NetInit waits this long for the consoles
 constexpr int kSilentSeconds = 45;          // a peer silent this long while waited on is dropped
                                             // (longer than the first NetInit's wait, shorter than the watchdog)
+constexpr int kBodySeconds = 5;             // a frame's body comes this soon after its header, in host time
 constexpr auto kScanEvery = std::chrono::milliseconds(50);
+constexpr uint32_t kMaxReportPeers = 64;
 
 enum FrameType : uint8_t {
     kHello = 1, kReport, kAnnounce, kMatch, kOpen, kAccept, kRefuse, kData, kRead, kClose, kFlush, kBye,
     kLost = 0xff,  // not on the wire: the link closed without Bye
 };
+
+// The longest body a console sends in a frame of each type: a longer one is
+// damage as soon as its header is in, before any of its body is waited for.
+constexpr uint32_t kStamp = 8;
+uint32_t longest_body(uint8_t type) {
+    switch (type) {
+        case kHello: return 4 + 4 + 6;                                  // magic, version, MAC
+        case kReport: return 8 + 4 + kMaxReportPeers * (6 + 8 + 8);      // next, count, entries
+        case kAnnounce: return kStamp + 1 + (kNicknameLength - 1) + 1 + 255 + 1 + 8 + 1 + 1;
+        case kMatch: return kStamp + 1 + kMatchingMaxData;
+        case kOpen:
+        case kAccept: return kStamp + 4 + 4 + 4;
+        case kData: return kStamp + 4 + kLoopbackMaxWrite;
+        case kRead: return kStamp + 4 + 4;
+        case kRefuse:
+        case kClose:
+        case kFlush: return kStamp + 4;
+        case kBye: return kStamp;
+        default: return 0;
+    }
+}
 
 struct HostLink {
     int fd = -1;
@@ -90,6 +112,8 @@ struct HostLink {
     uint64_t last_vis_us = 0;
     std::string last_report;
     Clock::time_point last_heard;
+    bool waiting_body = false;          // a frame's header is in, its body still short
+    Clock::time_point waiting_since;    // when that part of a frame was first all there was
 };
 
 struct Arrival {
@@ -323,7 +347,7 @@ bool handle_report(HostLink& l, const std::string& body) {
     Reader r{body};
     const uint64_t next = r.get(8);
     const uint32_t n = static_cast<uint32_t>(r.get(4));
-    if (!r.ok || n > 64) return false;
+    if (!r.ok || n > kMaxReportPeers) return false;
     std::map<Mac, std::pair<uint64_t, uint64_t>> counts;
     for (uint32_t i = 0; i < n; ++i) {
         Mac m{};
@@ -345,10 +369,11 @@ bool parse(HostLink& l) {
         Reader h{l.in};
         const uint32_t len = static_cast<uint32_t>(h.get(4));
         const uint8_t type = static_cast<uint8_t>(h.get(1));
-        if (len > kMaxBody || type < kHello || type > kBye) return false;
+        if (type < kHello || type > kBye || len > longest_body(type)) return false;
         if (l.in.size() < 5 + static_cast<size_t>(len)) return true;
         std::string body = l.in.substr(5, len);
         l.in.erase(0, 5 + static_cast<size_t>(len));
+        l.waiting_body = false;
         if (type == kHello) {
             if (!handle_hello(l, body)) return false;
             continue;
@@ -387,7 +412,26 @@ void read_link(HostLink& l) {
         drop(l, "is gone");
         return;
     }
-    if (!parse(l)) drop(l, "sent a damaged frame");
+    if (!parse(l)) {
+        drop(l, "sent a damaged frame");
+        return;
+    }
+    // A console writes each frame whole, and this side reads while it waits:
+    // a part of a frame that stays a part is a peer that will not finish it
+    // (its later frames would only be read as this one's body).
+    if (l.in.empty()) {
+        l.waiting_body = false;
+        return;
+    }
+    const Clock::time_point t = Clock::now();
+    if (!l.waiting_body) {
+        l.waiting_body = true;
+        l.waiting_since = t;
+    } else if (t - l.waiting_since > std::chrono::seconds(kBodySeconds)) {
+        const std::string why =
+            "sent a frame whose body did not come within " + std::to_string(kBodySeconds) + " s of host time";
+        drop(l, why.c_str());
+    }
 }
 
 void add_link(int fd, bool outgoing, const Mac& mac) {
@@ -488,7 +532,7 @@ void send_reports(uint64_t next_units) {
         std::string entries;
         uint32_t n = 0;
         for (auto& o : g_lb.links) {
-            if (!o->handshaken) continue;
+            if (!o->handshaken || n == kMaxReportPeers) continue;
             put_bytes(entries, o->mac.data(), 6);
             put(entries, o->sent, 8);
             put(entries, o->received, 8);

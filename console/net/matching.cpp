@@ -323,7 +323,8 @@ int MatchingDelete(int id) {
 }
 
 int MatchingSelectTarget(int id, const uint8_t* mac, int length, const void* data) {
-    if (!valid(id) || mac == nullptr || length < 0 || (length > 0 && data == nullptr)) return kErrorInvalidArgument;
+    if (!valid(id) || mac == nullptr || length < 0 || length > kMatchingMaxData || (length > 0 && data == nullptr))
+        return kErrorInvalidArgument;
     if (!local_station().matching) return kErrorNotConnected;
     return matching_select(local_station(), to_mac(mac), data, length);
 }
@@ -331,7 +332,8 @@ int MatchingSelectTarget(int id, const uint8_t* mac, int length, const void* dat
 int MatchingCancelTarget(int id, const uint8_t* mac) { return MatchingCancelTargetWithOpt(id, mac, 0, nullptr); }
 
 int MatchingCancelTargetWithOpt(int id, const uint8_t* mac, int length, const void* data) {
-    if (!valid(id) || mac == nullptr || length < 0 || (length > 0 && data == nullptr)) return kErrorInvalidArgument;
+    if (!valid(id) || mac == nullptr || length < 0 || length > kMatchingMaxData || (length > 0 && data == nullptr))
+        return kErrorInvalidArgument;
     if (!local_station().matching) return kErrorNotConnected;
     return matching_cancel(local_station(), to_mac(mac), data, length);
 }

@@ -30,6 +30,11 @@ enum MatchingEvent {
     kMatchingBye = 10,
 };
 
+// The most bytes of data an accept or a leave carries (SelectTarget,
+// CancelTargetWithOpt); more is kErrorInvalidArgument (this console's own
+// limit, far above the 8 and 14 bytes the lobbies send).
+constexpr int kMatchingMaxData = 1024;
+
 using MatchingHandler = void (*)(int id, int event, const uint8_t* mac, int length, const void* data);
 
 int MatchingInit(int pool_size);

@@ -150,6 +150,10 @@ void ptp_close_station(int owner);
 uint64_t write_delay_us();
 
 // --- Consoles in other processes (loopback.cpp) -------------------------------------
+// The most stream bytes one write to a console in another process carries
+// (a send of more is partial: the caller sends the rest), so that every frame
+// of the host link has a known largest size.
+constexpr int kLoopbackMaxWrite = 4096;
 // Whether this run has host links to other processes' consoles.
 bool loopback_active();
 // Starts the links when the network first comes up in a run (a no-op without a

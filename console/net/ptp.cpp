@@ -219,7 +219,7 @@ int ptp_send(int owner, int id, const void* data, int* length, uint32_t timeout_
             const int space = s->peer_buffer - static_cast<int>(d.unread);
             if (*length == 0) return 0;
             if (space > 0) {
-                int n = std::min(*length, space);
+                int n = std::min({*length, space, kLoopbackMaxWrite});
                 if (s->split_sends > 0) n = std::min(n, s->split_sends);
                 const auto* bytes = static_cast<const uint8_t*>(data);
                 d.written += n;

@@ -140,12 +140,17 @@ uint32_t build_chain(Input& in) {
         offset += size;
     }
     if (at.empty()) return 0;
+    auto ignored = [&](size_t k) { return g_arena[at[k] + 7] == 0x83; };
     for (size_t k = 0; k < at.size(); ++k) {
         uint32_t link = 0;
         if (next[k] == 255) link = 0x10;
         else if (next[k] != 254) {
             const size_t to = next[k] % at.size();
-            if (to > k || g_arena[at[k] + 7] == 0x83) link = psx_link_to(g_arena + at[to]);
+            // A link back closes a loop of the packets from `to` to this one:
+            // only where every one of them is ignored.
+            bool loop_ignored = true;
+            for (size_t j = to; j <= k && loop_ignored; ++j) loop_ignored = ignored(j);
+            if (to > k || loop_ignored) link = psx_link_to(g_arena + at[to]);
         }
         std::memcpy(g_arena + at[k], &link, 4);
     }

@@ -1,10 +1,13 @@
 // Coverage and interpolation: the fill convention of sprites, strips and
 // general triangles, several strips in one draw, Gouraud and flat shading,
-// negative coordinates, the scissor and clears.
+// negative coordinates, the scissor and clears, and primitives clipped to
+// nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "console/graphics/render.h"
 #include "console/graphics/tests/ge_test_util.h"
 
 namespace {
@@ -229,6 +232,73 @@ TEST(GeRaster, AffineTextureOnATurnedTriangle) {
     EXPECT_EQ(pixel(101, 110), 0x8000 | 10);
     EXPECT_EQ(pixel(100, 100), 0x8000 | 0);
     EXPECT_EQ(pixel(100, 125), 0x8000 | 25);
+}
+
+// Primitives that lie wholly outside the scissor, textured from the rows of
+// the target they would write (so that the triangle drawer asks whether the
+// texture lies apart from its rows), in each filter and with and without the
+// colour test: nothing of video memory changes.
+TEST(GeRaster, PrimitivesClippedToNothingDrawNothing) {
+    struct Case {
+        const char* name;
+        int primitive;
+        std::vector<gu::VertexTexColor16> v;
+    };
+    const uint32_t w = 0xFFFFFFFF;
+    const Case cases[] = {
+        {"triangle above the screen", gu::kTriangles, {tv(0, 0, w, 10, -40), tv(32, 0, w, 60, -40), tv(0, 16, w, 10, -10)}},
+        {"triangle below the screen", gu::kTriangles, {tv(0, 0, w, 10, 300), tv(32, 0, w, 60, 300), tv(0, 16, w, 10, 330)}},
+        {"triangle left of the scissor", gu::kTriangles, {tv(0, 0, w, -60, 10), tv(32, 0, w, -10, 10), tv(0, 16, w, -60, 40)}},
+        {"triangle right of the scissor", gu::kTriangles, {tv(0, 0, w, 490, 10), tv(32, 0, w, 510, 10), tv(0, 16, w, 490, 40)}},
+        {"triangle touching the top from above", gu::kTriangles, {tv(0, 0, w, 10, -16), tv(32, 0, w, 60, -16), tv(0, 16, w, 10, 0)}},
+        {"strip above the screen", gu::kTriangleStrip,
+         {tv(0, 0, w, 10, -40), tv(32, 0, w, 42, -40), tv(0, 16, w, 10, -24), tv(32, 16, w, 42, -24)}},
+        {"turned rectangle above the screen", gu::kTriangleStrip,
+         {tv(0, 0, w, 10, -40), tv(0, 16, w, 42, -40), tv(32, 0, w, 10, -24), tv(32, 16, w, 42, -24)}},
+        {"sprite above the screen", gu::kSprites, {tv(0, 0, w, 10, -40), tv(32, 16, w, 42, -24)}},
+    };
+    static std::vector<uint8_t> before;
+    for (const auto& c : cases)
+        for (int filter : {gu::kNearest, gu::kLinear})
+            for (bool colour_test : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", filter " << filter << ", colour test " << colour_test);
+                fresh();
+                for (int y = 0; y < 272; ++y)
+                    for (int x = 0; x < 512; ++x) {
+                        const uint16_t v = uint16_t(0x8000 | (x * 7 + y * 3));
+                        std::memcpy(vram() + (y * 512 + x) * 2, &v, 2);
+                    }
+                gu::Enable(gu::kTexture2D);
+                gu::TexMode(gu::kPsm5551, 0, 0, 0);
+                gu::TexImage(0, 32, 16, 512, vram());  // the screen's own top rows
+                gu::TexFilter(filter, filter);
+                gu::TexFunc(gu::kTfxModulate, gu::kTccRgb);
+                if (colour_test) {
+                    gu::Enable(gu::kColorTest);
+                    gu::ColorFunc(gu::kNotEqual, 0, 0xFFFFFF);
+                }
+                before.assign(vram(), vram() + console::kEdramSize);
+                static gu::VertexTexColor16 v[4];
+                std::copy(c.v.begin(), c.v.end(), v);
+                gu::DrawArray(c.primitive, gu::kVertexTexColor16, int(c.v.size()), nullptr, v);
+                EXPECT_EQ(std::memcmp(before.data(), vram(), console::kEdramSize), 0);
+            }
+}
+
+// No rows of the target hold no texel, wherever the texture lies.
+TEST(GeRaster, NoRowsLieApartFromEveryTexture) {
+    fresh();
+    gu::Enable(gu::kTexture2D);
+    gu::TexMode(gu::kPsm5551, 0, 0, 0);
+    gu::TexImage(0, 64, 64, 512, vram() + 90 * 512 * 2);  // rows 90 to 153 of the screen
+    const console::ge::State& s = console::ge::engine().state;
+    console::ge::Raster r;
+    ASSERT_TRUE(console::ge::make_raster(s, &r));
+    EXPECT_FALSE(console::ge::texture_apart(r, 100, 101));
+    EXPECT_FALSE(console::ge::texture_apart(r, 0, 272));
+    EXPECT_TRUE(console::ge::texture_apart(r, 160, 272));
+    EXPECT_TRUE(console::ge::texture_apart(r, 100, 100));
+    EXPECT_TRUE(console::ge::texture_apart(r, 120, 110));
 }
 
 }  // namespace

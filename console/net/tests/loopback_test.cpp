@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numeric>
 
 #include "console/net/loopback.h"
@@ -640,30 +641,65 @@ TEST(Loopback, ThreeProcesses) {
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(again[i].transcript, first[i].transcript) << i;
 }
 
+// What a test sends a console's loopback port: a frame (body length, type,
+// body) and a well-formed hello of another MAC.
+std::string frame_bytes(uint32_t len, uint8_t type, const std::string& body) {
+    std::string f;
+    for (int i = 0; i < 4; ++i) f.push_back(static_cast<char>((len >> (8 * i)) & 0xff));
+    f.push_back(static_cast<char>(type));
+    return f + body;
+}
+
+const NetMac kStranger = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05};
+
+std::string stranger_hello() {
+    std::string hello;
+    for (uint32_t v : {0x424c4e43u, 1u})
+        for (int i = 0; i < 4; ++i) hello.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    hello.append(reinterpret_cast<const char*>(kStranger.data()), 6);
+    return frame_bytes(14, 1, hello);
+}
+
+// A host stream to the console of `mac` in the rendezvous (dir, key), once
+// that console has announced its port; -1 when it never does.
+int connect_to_console(const std::string& dir, const std::string& key, const NetMac& mac) {
+    const std::string file = dir + "/" + hex(key.data(), key.size()) + "/" + mac_hex(mac);
+    long port = 0;
+    for (int i = 0; i < 2000 && port == 0; ++i) {
+        std::ifstream f(file);
+        if (!(f >> port)) {
+            port = 0;
+            usleep(5000);
+        }
+    }
+    if (port <= 0) return -1;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Damaged input on a console's loopback port: the link is dropped and the
 // console goes on; nothing it reads is trusted.
 TEST(Loopback, DamagedFramesDropTheLinkOnly) {
-    auto frame = [](uint32_t len, uint8_t type, const std::string& body) {
-        std::string f;
-        for (int i = 0; i < 4; ++i) f.push_back(static_cast<char>((len >> (8 * i)) & 0xff));
-        f.push_back(static_cast<char>(type));
-        return f + body;
-    };
-    std::string hello;  // a well-formed hello of another MAC
-    for (uint32_t v : {0x424c4e43u, 1u})
-        for (int i = 0; i < 4; ++i) hello.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    hello += std::string("\x00\x01\x02\x03\x04\x05", 6);
+    const std::string hello = stranger_hello();
     const struct {
         const char* what;
         std::string bytes;
     } kRows[] = {
-        {"bad magic", frame(14, 1, std::string(14, 'x'))},
-        {"huge length", frame(0xffffffffu, 3, "")},
-        {"unknown type", frame(0, 99, "")},
-        {"event before hello", frame(8, 4, std::string(8, '\0'))},
-        {"report of too many peers", frame(14, 1, hello) + frame(12, 2, std::string(8, '\0') + "\xff\xff\xff\x00")},
-        {"truncated event", frame(14, 1, hello) + frame(3, 4, "abc")},
-        {"stream data to no stream", frame(14, 1, hello) + frame(14, 8, std::string(8, '\x01') + "\x07\x00\x00\x00zz")},
+        {"bad magic", frame_bytes(14, 1, std::string(14, 'x'))},
+        {"huge length", frame_bytes(0xffffffffu, 3, "")},
+        {"unknown type", frame_bytes(0, 99, "")},
+        {"event before hello", frame_bytes(8, 4, std::string(8, '\0'))},
+        {"report of too many peers", hello + frame_bytes(12, 2, std::string(8, '\0') + "\xff\xff\xff\x00")},
+        {"truncated event", hello + frame_bytes(3, 4, "abc")},
+        {"stream data to no stream", hello + frame_bytes(14, 8, std::string(8, '\x01') + "\x07\x00\x00\x00zz")},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.what);
@@ -687,23 +723,8 @@ TEST(Loopback, DamagedFramesDropTheLinkOnly) {
             });
             _exit(r.exit_code == 0 ? 0 : 7);
         }
-        // The console's port, from its announcement.
-        const std::string file = dir + "/" + hex(key.data(), key.size()) + "/" + mac_hex(kB);
-        long port = 0;
-        for (int i = 0; i < 2000 && port == 0; ++i) {
-            std::ifstream f(file);
-            if (!(f >> port)) {
-                port = 0;
-                usleep(5000);
-            }
-        }
-        ASSERT_GT(port, 0);
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        const int fd = connect_to_console(dir, key, kB);
+        ASSERT_GE(fd, 0);
         ASSERT_EQ(send(fd, row.bytes.data(), row.bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(row.bytes.size()));
         usleep(50000);
         close(fd);
@@ -711,6 +732,78 @@ TEST(Loopback, DamagedFramesDropTheLinkOnly) {
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+}
+
+// A linked peer that sends a frame longer than any a console sends is
+// dropped as soon as the frame's header is in; one that sends a frame's
+// header and never its whole body is dropped 5 s (host time) later, though
+// it keeps its stream open and sends a byte now and then. Either way the
+// console says why the peer leaves, and its clock, held for the peer until
+// then, goes on: the console reaches its end while the peer still holds its
+// stream.
+TEST(Loopback, FrameTooLongOrWithoutItsBodyEndsTheLink) {
+    constexpr uint8_t kReport = 2, kMatch = 4, kOpen = 5, kData = 8;
+    const std::string damaged = "sent a damaged frame";
+    const std::string no_body = "sent a frame whose body did not come within 5 s of host time";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool trickle;  // a byte of the body every 100 ms after the bytes, never the whole body
+        const std::string& why;
+    } kRows[] = {
+        {"a matching event of 64771 bytes", frame_bytes(64771, kMatch, ""), false, damaged},
+        {"a matching event one byte longer than its data allows", frame_bytes(8 + 1 + kMatchingMaxData + 1, kMatch, ""),
+         false, damaged},
+        {"a clock report longer than 64 peers' counts", frame_bytes(8 + 4 + 64 * 22 + 1, kReport, ""), false, damaged},
+        {"stream data one byte longer than a write", frame_bytes(8 + 4 + 4096 + 1, kData, ""), false, damaged},
+        {"a stream's preamble with no body", frame_bytes(20, kOpen, ""), false, no_body},
+        {"stream data whose body trickles in and never ends", frame_bytes(8 + 4 + 4096, kData, std::string(8, '\0')),
+         true, no_body},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.what);
+        const std::string dir = harness::temp_dir("rendezvous");
+        const std::string key = "unfinished-" + std::to_string(getpid()) + "-" + std::to_string(++g_rendezvous);
+        const std::string sent = dir + "/sent", errors = dir + "/errors", end = dir + "/end";
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            alarm(30);
+            if (!std::freopen(errors.c_str(), "w", stderr)) _exit(8);
+            console::test::set_local_mac(kB);
+            set_loopback_rendezvous({key, dir, 1});
+            const auto r = harness::run_console([&] {
+                up("KAS1A");
+                while (!std::filesystem::exists(sent)) {
+                    console::DelayThread(16000);
+                    usleep(2000);
+                }
+                console::DelayThread(1000000);
+                std::ofstream(end).put('1');
+            });
+            std::fflush(stderr);
+            _exit(r.exit_code == 0 ? 0 : 7);
+        }
+        const int fd = connect_to_console(dir, key, kB);
+        ASSERT_GE(fd, 0);
+        const std::string bytes = stranger_hello() + row.bytes;
+        ASSERT_EQ(send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+        std::ofstream(sent).put('1');
+        // The stream stays open until the console has ended.
+        int status = 0;
+        for (int i = 0; waitpid(pid, &status, WNOHANG) == 0; ++i) {
+            if (row.trickle && i < 4000) send(fd, "\0", 1, MSG_NOSIGNAL);
+            usleep(100000);
+        }
+        close(fd);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(std::filesystem::exists(end));
+        std::ifstream f(errors);
+        const std::string said((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(said.find("the console " + mac_text_of(kStranger) + " " + row.why + ": it leaves the rendezvous"),
+                  std::string::npos)
+            << said;
     }
 }
 

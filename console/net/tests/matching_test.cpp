@@ -208,6 +208,29 @@ TEST(Matching, EventDataIsTheSendersBytesOnlyWhereTheTableCarriesThem) {
     });
 }
 
+// The data of an accept or a leave: up to kMatchingMaxData bytes are carried
+// whole; one more is refused and changes nothing.
+TEST(Matching, EventDataUpToItsLimitIsCarriedAndLongerRefused) {
+    harness::run_console([] {
+        Pair p(kMatchingHost);
+        request(p);
+        const std::vector<uint8_t> longest(kMatchingMaxData, 0x5A), over(kMatchingMaxData + 1, 0x5A);
+        EXPECT_EQ(MatchingSelectTarget(p.id, kPeer.data(), int(over.size()), over.data()), kErrorInvalidArgument);
+        console::DelayThread(10000);
+        EXPECT_TRUE(p.theirs().empty());
+        ASSERT_EQ(MatchingSelectTarget(p.id, kPeer.data(), int(longest.size()), longest.data()), 0);
+        console::DelayThread(10000);
+        EXPECT_EQ(MatchingCancelTargetWithOpt(p.id, kPeer.data(), int(over.size()), over.data()),
+                  kErrorInvalidArgument);
+        ASSERT_EQ(MatchingCancelTargetWithOpt(p.id, kPeer.data(), int(longest.size()), longest.data()), 0);
+        console::DelayThread(10000);
+        const auto theirs = p.theirs();
+        ASSERT_EQ(numbers_of(theirs), (std::vector<int>{kMatchingAccept, kMatchingEstablished, kMatchingLeave}));
+        EXPECT_EQ(theirs[0].data, longest);
+        EXPECT_EQ(theirs[2].data, longest);
+    });
+}
+
 TEST(Matching, HostsAnnounceThemselvesEverySecondToEntrantsOnly) {
     struct Case {
         int local_mode, peer_mode;

@@ -4,7 +4,10 @@
 #include <initializer_list>
 
 #include "games/mira2/objects/fades/fades.h"
+#include "games/mira2/framework/flow/flow_common.h"
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/sound.h"
@@ -47,13 +50,18 @@ void end_of_play() {
     shell_request_save();
 }
 
-// Step 2: a wireless session that starts again takes the players back out of
-// play; they enter again through their START marks.
+// Step 2: a wireless game that starts now, whatever the play under way (a
+// game, a demonstration, the attract): the tasks of the play gone, its words,
+// players, shots and objects cleared, and every player of the session marked
+// to enter through its START, as at a wireless start from the title.
 void wireless_restart() {
     net_frame_step();
-    if (net_game_frame() == 0) return;
+    const int32_t last_player = net_game_frame();
+    if (last_player == 0) return;
+    start_marks_set_players(last_player);
     for (int16_t slot : {13, 1, 5, 6, 1, 9}) task_kill(slot);
-    std::memset(game_state.players, 0, sizeof game_state.players);
+    play_state_clear();
+    object_area_clear();
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ const ObjectHead* pick_target_player() {
     return player == 0 ? &kDefaultTarget : &game_state.players[player - 1].head;
 }
 
+const ObjectHead* default_target() { return &kDefaultTarget; }
+
 int direction_to(const ObjectHead* a, const ObjectHead* b) {
     if (b == nullptr) return 0;
     const uint16_t ax = pixels(a->x, 256), bx = pixels(b->x, 256);

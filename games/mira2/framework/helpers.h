@@ -17,6 +17,9 @@ void rand_next();
 // A player in play chosen at random (the random word advances once), or the
 // default target (state 128 at x 192, y 128) when none is in play.
 const ObjectHead* pick_target_player();
+// That default target: a fixed record (state 128 at x 192, y 128), for the
+// callers that need a target when no player is there to aim at.
+const ObjectHead* default_target();
 
 // The direction 0-31 from a to b (0 +x, 8 +y, 16 -x, 24 -y), from their whole
 // pixels; 0 when b is null.

@@ -170,7 +170,7 @@ TEST_F(MachineHelpers, ConditionCodeRegisterOperations) {
         {'=', {5, 0, 0}, 0x08, false, true, false, 0},
         {'=', {5, 0, 0}, 0x0C, true, false, false, 0},
         {'=', {-5, 0, 1}, 0x01, false, false, true, 0},
-        {'=', {5, 0, 0}, 0x1F, true, false, true, 1},
+        {'=', {5, 0, 0}, 0x1D, true, false, true, 1},
         {'&', {-5, -1, 1}, 0xFE, false, true, false, 1},  // clear C only
         {'&', {-5, -1, 1}, 0xF7, false, false, true, 1},  // clear N
         {'&', {-5, -1, 1}, 0xEF, false, true, true, 0},   // clear X
@@ -200,6 +200,48 @@ TEST_F(MachineHelpers, ConditionCodeRegisterOperations) {
     m68k_set_ccr(0x01);
     EXPECT_EQ(M68kRegs.result, 1);
     EXPECT_EQ(M68kRegs.C, -1);
+}
+
+// The overflow bit (bit 1) of the condition-code operations: MOVE sets V
+// from it, AND clears V where it is clear, OR sets V where it is set, and
+// none of them changes V otherwise, so the signed tests read N xor V after
+// them as after the 68000's.
+TEST_F(MachineHelpers, ConditionCodeRegisterOperationsCarryTheOverflowBit) {
+    struct Case {
+        char op;  // '=' move, '&' and, '|' or
+        int32_t result, v;  // before
+        int32_t operand;
+        bool vs, lt, eq;
+    } cases[] = {
+        {'=', 5, 0, 0x02, true, true, false},     // V alone: LT (N clear, V set)
+        {'=', 5, 0, 0x0A, true, false, false},    // N and V: not LT
+        {'=', -5, -1, 0x08, false, true, false},  // N alone: V cleared
+        {'=', -5, -1, 0x00, false, false, false},
+        {'&', 5, -1, 0xFD, false, false, false},  // clear V only
+        {'&', 5, -1, 0xFF, true, true, false},
+        {'&', -5, -1, 0xF7, true, true, false},   // clear N: V stays
+        {'&', 0, -1, 0xFB, true, true, false},    // clear Z: V stays
+        {'&', -5, -1, 0xEE, true, false, false},  // clear C and X: V and N stay
+        {'|', 3, 0, 0x02, true, true, false},     // set V
+        {'|', 3, -1, 0x08, true, false, false},   // set N: V stays
+        {'|', 3, -1, 0x04, true, true, true},     // set Z: V stays
+        {'|', -3, -1, 0x11, true, false, false},  // set C and X: V stays
+    };
+    for (const Case& c : cases) {
+        M68kRegs.result = c.result;
+        M68kRegs.V = c.v;
+        M68kRegs.C = 0;
+        M68kRegs.X = 0;
+        if (c.op == '=') m68k_set_ccr(c.operand);
+        else if (c.op == '&') m68k_and_ccr(c.operand);
+        else m68k_or_ccr(c.operand);
+        SCOPED_TRACE(::testing::Message() << c.op << " 0x" << std::hex << c.operand << " from V " << c.v);
+        EXPECT_EQ(m68k_vs(), c.vs);
+        EXPECT_EQ(M68kRegs.V, c.vs ? -1 : 0);
+        EXPECT_EQ(m68k_lt(), c.lt);
+        EXPECT_EQ(m68k_eq(), c.eq);
+    }
+    M68kRegs.V = 0;
 }
 
 TEST_F(MachineHelpers, MovemWordPopKeepsHighWordsOfDataRegisters) {

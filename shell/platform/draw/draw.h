@@ -151,6 +151,9 @@ int32_t psx_frame_overlays_suppressed();
 void psx_frame_finish();
 void psx_frame_present();
 void psx_frame_skip_set(int32_t frames);
+// The frames still to present without swapping (the count psx_frame_skip_set
+// set, counted down by the presentations).
+int32_t psx_frame_skip_count();
 void psx_frame_swap_enable(int32_t flag);
 // The flag the last psx_frame_swap_enable set (1 at the start).
 int32_t psx_frame_swap_enabled();

@@ -123,6 +123,7 @@ SHELL_REPLACEABLE void psx_frame_present() {
 }
 
 void psx_frame_skip_set(int32_t frames) { g_flags.frames_to_skip = frames; }
+int32_t psx_frame_skip_count() { return g_flags.frames_to_skip; }
 SHELL_REPLACEABLE void psx_frame_swap_enable(int32_t flag) { g_flags.swap_enabled = flag; }
 int32_t psx_frame_swap_enabled() { return g_flags.swap_enabled; }
 
@@ -165,6 +166,11 @@ SHELL_REPLACEABLE int32_t psx_frame_show_image(const PsxRect* rect, const uint16
     if (rect == nullptr || pixels == nullptr) return -1;
     const int32_t w = pow2_up_to_512(rect->w), h = pow2_up_to_512(rect->h);
     if (w == 0 || h == 0) return -1;
+    psx_frame_show_texture(w, h, w, pixels);
+    return 0;
+}
+
+void psx_frame_show_texture(int32_t w, int32_t h, int32_t buffer_width, const uint16_t* pixels) {
     psx_gpu_list_begin();
     psx_draw_to_back_buffer();
     psx_screen_clear();
@@ -176,12 +182,11 @@ SHELL_REPLACEABLE int32_t psx_frame_show_image(const PsxRect* rect, const uint16
     psx_blend_disable();
     gu::Enable(gu::kTexture2D);
     gu::TexMode(gu::kPsm5551, 0, 0, 0);
-    gu::TexImage(0, w, h, w, pixels);
+    gu::TexImage(0, w, h, buffer_width, pixels);
     gu::TexFlush();
     draw_quad(quad);
     texture_manager_forget();
     psx_blend_enable();
     psx_gpu_list_end();
     gu::Sync(gu::kSyncFinish, gu::kSyncWait);
-    return 0;
 }

@@ -77,3 +77,7 @@ int32_t psx_frame_image_store(const PsxRect* rect, uint16_t* buffer);
 // in place of the frame image onto the back buffer, with the wallpaper; does
 // not present. -1 for a size the engine cannot take.
 int32_t psx_frame_show_image(const PsxRect* rect, const uint16_t* pixels);
+// The drawing of it: a 5551 texture of w x h texels, rows buffer_width pixels
+// apart. The engine samples the texture at the next powers of two of both
+// sides, so the pixels must hold that footprint.
+void psx_frame_show_texture(int32_t w, int32_t h, int32_t buffer_width, const uint16_t* pixels);

@@ -13,6 +13,7 @@ int32_t psx_root_counter_stop(int32_t) { return 0; }
 // Pacing comes from the frame present, not from here.
 int32_t psx_vsync(int32_t) { return 0; }
 int32_t psx_draw_sync(int32_t) { return 0; }
+PsxDrawSyncCallback psx_draw_sync_set_callback(PsxDrawSyncCallback) { return nullptr; }
 int32_t psx_gpu_set_debug(int32_t) { return 0; }
 int32_t psx_vram_clear_rect(const PsxRect*) { return 0; }
 void psx_graphics_aux_call(void*, ...) {}

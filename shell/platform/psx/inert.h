@@ -15,6 +15,7 @@ struct PsxDirEntry {
 };
 
 using PsxCdReadyCallback = void (*)(int32_t status, uint8_t* result);
+using PsxDrawSyncCallback = void (*)();
 
 extern "C" {
 
@@ -28,6 +29,9 @@ void psx_pad_set_interrupt_clear(int32_t mode);
 int32_t psx_root_counter_stop(int32_t counter);
 int32_t psx_vsync(int32_t mode);
 int32_t psx_draw_sync(int32_t mode);
+// The callback at the end of each drawing: drawing is synchronous here, so
+// the function is kept nowhere and never called; returns null (none before).
+PsxDrawSyncCallback psx_draw_sync_set_callback(PsxDrawSyncCallback function);
 int32_t psx_gpu_set_debug(int32_t level);
 int32_t psx_vram_clear_rect(const PsxRect* rect);
 void psx_graphics_aux_call(void* table, ...);

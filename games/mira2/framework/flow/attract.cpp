@@ -142,7 +142,7 @@ void opening_prepare() {
 void demo_play() {
     GameFlowWords& f = game_state.flow;
     title_active = 0;
-    players_and_spawn_marks_clear();
+    object_area_and_spawn_marks_clear();
     text_planes_clear();
     f.players_in_game = 0;
     palette_changed[1] = 1;
@@ -176,7 +176,7 @@ void demo_next() {
     const uint8_t count = system_session_mode() == 1 || net_session_state() != 0 ? 2 : 3;
     ++f.demo_index;
     if (f.demo_index >= count) f.demo_index = 0;
-    players_and_spawn_marks_clear();
+    object_area_and_spawn_marks_clear();
     sound_cmd_240();
     if (game_state.current_slot_number != 0) task_replace(0, attract_resume);
     attract_run(f.attract_step + 1);

@@ -22,6 +22,9 @@ extern int32_t title_active;
 // START and clears it. They are the entry tasks' join request words (one
 // word a player), which those tasks wait on.
 extern int32_t start_marks[3];
+// Marks the START of players 1 to n + 1 (three at most; n below 0 marks
+// player 1): every player of a wireless game whose last player number is n.
+void start_marks_set_players(int32_t n);
 // Set by the wireless code for a new cycle of play (the module is not left).
 extern uint8_t net_cycle_restart;
 // The wireless session's state word while a session is active, else 0.

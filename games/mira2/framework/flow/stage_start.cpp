@@ -26,6 +26,7 @@
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/objects/opening/fly_in.h"
+#include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/shell/save_block.h"
 #include "shell/save/save_content.h"
 
@@ -75,7 +76,7 @@ void game_start() {
     standard_palettes_load();
     plane_positions_clear();
     f.flow_word[1] = 0;
-    std::memset(game_state.players, 0, sizeof game_state.players);
+    object_area_clear();
     if (display_mode() == 1) side_mask_on();
     wait_frame();
 
@@ -124,6 +125,8 @@ ChainStep stage_start() {
     }
 
     plane_positions_clear();
+    // Between stages the players stay; their shots and every object go.
+    shot_records_clear();
     object_pools_clear();
     std::memset(game_state.objects.spawn_table, 0, sizeof game_state.objects.spawn_table);
     std::memset(game_state.display.cycle, 0, sizeof game_state.display.cycle);

@@ -30,6 +30,11 @@ uint8_t net_cycle_restart = 0;
 
 int32_t net_session_state() { return net_session_active() != 0 ? net_lobby().lobby_state : 0; }
 
+void start_marks_set_players(int32_t n) {
+    const int32_t players = n < 0 ? 1 : n + 1 > 3 ? 3 : n + 1;
+    for (int32_t p = 0; p < players; ++p) start_marks[p] = 1;
+}
+
 namespace {
 
 constexpr uint16_t kPadStartButton = 0x0800, kPadSelectButton = 0x0100;
@@ -39,10 +44,8 @@ constexpr int32_t kLobbyPlayers = 3;
 // A game starts in slot 0 (wireless: every task of the last play gone and
 // the game's words of a fresh start cleared first).
 void wireless_start() {
-    // The lobby's count of entrants: players 1 to n + 1 play, three at most.
-    const int32_t entrants = net_lobby().lobby_result;
-    const int32_t players = entrants < 0 ? 1 : entrants + 1 > 3 ? 3 : entrants + 1;
-    for (int32_t p = 0; p < players; ++p) start_marks[p] = 1;
+    // The lobby's count of entrants: players 1 to n + 1 play.
+    start_marks_set_players(net_lobby().lobby_result);
     for (const int16_t slot : {13, 1, 5, 6, 1, 9}) task_kill(slot);
     game_state.random = 0;
     game_state.wait_flag = 0;

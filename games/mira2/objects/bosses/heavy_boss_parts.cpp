@@ -313,7 +313,9 @@ const ObjectHead* boss1_rightmost_player() {
     const ObjectHead* best = nullptr;
     for (const PlayerState& p : game_state.players)
         if (p.head.state >= kObjHit && (!best || p.head.x >= best->x)) best = &p.head;
-    return best ? best : pick_target_player();  // none alive: the default target
+    // None alive: the fixed default record, with no draw of the random word
+    // (a draw could pick a player that is dying).
+    return best ? best : default_target();
 }
 
 void boss1_track_start(GameObject& t) { track_start(t, stage_bosses_id(kSbBoss1TrackRun)); }

@@ -68,7 +68,7 @@ void new_at_spawn(GameObject& o, const ObjectDescriptor& d, int16_t param) {
 }
 
 // A new burst: the timer set again, four shots, a target and its x.
-void burst_start(CannonWork& w) {
+void burst_start(DeckCannonWork& w) {
     w.salvo_timer = kSalvoGap;
     w.shots_left = kMortarBurst;
     const ObjectHead* t = pick_target_player();
@@ -94,7 +94,7 @@ const OffsetPair cannon_muzzles[kDeckDirections] = {
 };
 const int16_t mortar_landing_offsets[kMortarBurst] = {-64, -32, 0, 32};
 
-CannonWork& deck_cannon_work(GameObject& o) { return family_work<CannonWork>(o); }
+DeckCannonWork& deck_cannon_work(GameObject& o) { return family_work<DeckCannonWork>(o); }
 MortarWork& mortar_work(GameObject& o) { return family_work<MortarWork>(o); }
 
 int mortar_limit() {
@@ -167,7 +167,7 @@ void cannon_aim(GameObject& cannon, ScriptPos pos) {
         obj_script_exec(cannon, pos + kScriptCommandBytes);
         return;
     }
-    CannonWork& w = deck_cannon_work(cannon);
+    DeckCannonWork& w = deck_cannon_work(cannon);
     // The timer is tested before it counts, as the other turrets' are: a new
     // cannon starts at once, and a burst follows the last one 11 passes on.
     if (w.shots_left == 0) {

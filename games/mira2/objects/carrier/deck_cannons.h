@@ -20,7 +20,7 @@ constexpr uint8_t kCannonAimed = 83;
 constexpr uint8_t kSalvoGap = 10;
 constexpr int16_t kCannonTargetMaxX = 160;
 
-struct [[gnu::may_alias]] CannonWork {
+struct [[gnu::may_alias]] DeckCannonWork {
     uint8_t salvo_timer;  // passes before the next burst may start
     uint8_t aimed;        // 83 while the barrel points at the target
     uint8_t shots_left;   // 0-4
@@ -32,7 +32,7 @@ struct [[gnu::may_alias]] MortarWork {
     int16_t land_x;  // the shell explodes once its x is below this
 };
 
-CannonWork& deck_cannon_work(GameObject& o);
+DeckCannonWork& deck_cannon_work(GameObject& o);
 MortarWork& mortar_work(GameObject& o);
 
 extern const ObjectDescriptor deck_cannon_kind, cannon_wreck_kind, shield_block_kind, mortar_shell_kind;

@@ -38,7 +38,7 @@ bool base_destroyed(const GameObject* base) { return !base || base->head.state =
 
 }  // namespace
 
-CannonWork& cannon_work(GameObject& cannon) { return *reinterpret_cast<CannonWork*>(cannon.area); }
+EmplacementCannonWork& cannon_work(GameObject& cannon) { return *reinterpret_cast<EmplacementCannonWork*>(cannon.area); }
 
 uint16_t gun_emplacement_hp(int players, int stage) {
     players = players < 1 ? 1 : players > 3 ? 3 : players;
@@ -71,7 +71,7 @@ GameObject* emplacement_init(const uint8_t* record, uint8_t variant) {
         obj_home_set(base, static_cast<int16_t>(w.spawn_x + whole_pixels(w.plane_a.x)),
                      static_cast<int16_t>(w.spawn_y + whole_pixels(w.plane_a.y)));
     part_init(cannon, gun_emplacement_cannon_kind, kParamGunEmplacementCannon, &base);
-    cannon_work(cannon) = CannonWork{};
+    cannon_work(cannon) = EmplacementCannonWork{};
     cannon.script = gun_emplacement_scripts.cannon[8];
     place_at(cannon, base, offset_by_direction(cannon_offset, cannon.direction));
     part_init(mg, gun_emplacement_mg_kind, kParamGunEmplacementMg, &cannon);
@@ -115,7 +115,7 @@ int emplacement_cannon_run(GameObject& cannon) {
         return 1;
     }
     cannon.flash_timer = base->flash_timer;
-    CannonWork& w = cannon_work(cannon);
+    EmplacementCannonWork& w = cannon_work(cannon);
     if (w.pending == 0) {
         if (w.countdown != 0) --w.countdown;
         if (w.countdown == 0) {
@@ -131,7 +131,7 @@ int emplacement_cannon_run(GameObject& cannon) {
 }
 
 void emplacement_cannon_aim(GameObject& cannon, ScriptPos) {
-    CannonWork& w = cannon_work(cannon);
+    EmplacementCannonWork& w = cannon_work(cannon);
     if (!base_destroyed(part_owner(cannon))) {
         const uint8_t wanted = w.wanted & 0x1E;
         if (cannon.direction != wanted) {

@@ -22,14 +22,14 @@ constexpr uint8_t kCannonPeriod = 120;
 constexpr uint8_t kShotPending = 'S';
 
 // The cannon's work area.
-struct [[gnu::may_alias]] CannonWork {
+struct [[gnu::may_alias]] EmplacementCannonWork {
     uint8_t countdown;
     uint8_t wanted;
     uint8_t pending;  // 'S' or 0
     uint8_t unused;
     console::Ref32<const ObjectHead> target;
 };
-CannonWork& cannon_work(GameObject& cannon);
+EmplacementCannonWork& cannon_work(GameObject& cannon);
 // The base's variant byte (0 or 1: which ruin block it stamps).
 inline uint8_t& gun_emplacement_variant(GameObject& base) { return base.work[8]; }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/flow/flow_common.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/palettes.h"
 #include "shell/wireless/net_input_sync.h"
@@ -81,12 +82,8 @@ void opening_sequence() {
     sprite_lists_clear();
     text_planes_clear();
     maps_clear();
-    std::memset(game_state.players, 0, sizeof game_state.players);
-    shot_records_clear();
+    object_area_clear();
     ObjectArea& a = game_state.objects;
-    std::memset(a.pool_a, 0, sizeof a.pool_a);
-    std::memset(a.blockers, 0, sizeof a.blockers);
-    std::memset(a.pool_b_run, 0, sizeof a.pool_b_run);
     std::memset(a.spawn_table, 0, kSpawnEntriesCleared * sizeof a.spawn_table[0]);
     standard_palettes_load();
     for (uint16_t* bank : palette_memory) palette_black(bank);

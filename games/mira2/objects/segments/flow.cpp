@@ -4,7 +4,9 @@
 //
 // Spawner 0: a piece of the interlude picture. Script blocks 0 (the
 // interlude picture's piece, standing) and 1 (the time-up sign, three
-// seconds).
+// seconds). Call 0: the fixed effect at the marked point
+// (framework/effect_at_mark.h).
+#include "games/mira2/framework/effect_at_mark.h"
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/engine/object_run.h"
@@ -32,6 +34,9 @@ const ObjectDescriptor kPictureDescriptor = {
 
 const SpawnRoutine kSpawners[] = {interlude_picture_spawn};
 
+const ScriptRoutine kCalls[] = {effect_spawn_at_mark_call};
+static_assert(kCallEffectAtMark == routine_id(kSegmentFlow, 0));
+
 }  // namespace
 
 void interlude_picture_spawn(const uint8_t*) {
@@ -42,6 +47,6 @@ void interlude_picture_spawn(const uint8_t*) {
     o->head.y = game_state.world.spawn_y * 65536;
 }
 
-const ObjectRoutines flow_routines = {nullptr, 0, nullptr, 0, kScripts, 2, kSpawners, 1, nullptr, 0};
+const ObjectRoutines flow_routines = {nullptr, 0, kCalls, 1, kScripts, 2, kSpawners, 1, nullptr, 0};
 
 }  // namespace mira2

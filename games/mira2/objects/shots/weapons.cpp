@@ -30,9 +30,11 @@ constexpr ShotTemplate bullet_template(uint8_t mode, ShotHandlerIndex other) {
 
 int32_t fixed_pixels(int v) { return static_cast<int32_t>(static_cast<uint32_t>(v) << 16); }
 
-Offset muzzle_offset(const PlayerState& p, int aim) {
+// The muzzle lies where the player faces: by its direction, whatever the aim
+// of the shot (the bullets fly by the aim from there).
+Offset muzzle_offset(const PlayerState& p) {
     const int situation = (p.in_water ? 2 : 0) + (p.standing ? 1 : 0);
-    return muzzle_offsets[situation][(aim & 31) / 4];
+    return muzzle_offsets[situation][(p.direction & 31) / 4];
 }
 
 void place(PlayerShot& s, const PlayerState& p, Offset at) {
@@ -54,7 +56,7 @@ void gun_volley(PlayerState& p, PlayerShot* shots, int count) {
     const Volley& v = gun_volleys[level];
     PlayerShot* group = shot_group_find(shots, count, kGunVolleys);
     if (!group) return;
-    const Offset muzzle = muzzle_offset(p, p.aim);
+    const Offset muzzle = muzzle_offset(p);
     const Offset side = gun_side_offset(level, p.aim);
     for (int i = 0; i < count; ++i) {
         PlayerShot& s = group[i];
@@ -82,7 +84,7 @@ void spread_volley(PlayerState& p, PlayerShot* shots, int count) {
     PlayerShot* group = shot_group_find(shots, count, kSpreadVolleys);
     if (!group) return;
     const int8_t* aims = count == 1 ? kSpreadAims1 : count == 3 ? kSpreadAims3 : kSpreadAims5;
-    const Offset muzzle = muzzle_offset(p, p.aim);
+    const Offset muzzle = muzzle_offset(p);
     for (int i = 0; i < count; ++i) {
         PlayerShot& s = group[i];
         const int pattern = v.patterns[std::min(i, static_cast<int>(v.count) - 1)];
@@ -189,7 +191,7 @@ void launcher_fire(PlayerState& p, PlayerShot* shots) {
     if (!s) return;
     const int level = weapon_table_level(p);
     shot_init(*s, launcher_template);
-    place(*s, p, muzzle_offset(p, p.direction));
+    place(*s, p, muzzle_offset(p));
     s->damage = launcher_damage[level];
     s->life = launcher_life[level];
     set_box(*s, launcher_box[level]);
@@ -202,7 +204,7 @@ void launcher_fire(PlayerState& p, PlayerShot* shots) {
 void muzzle_flash_spawn(PlayerState& p, PlayerShot* shots) {
     PlayerShot& s = shots[kMuzzleFlashRecord];
     shot_init(s, gun_template);
-    place(s, p, muzzle_offset(p, p.aim));
+    place(s, p, muzzle_offset(p));
     s.handler_active = s.handler_other = shot_handler_id(kShotHandlerAnimStep);
     s.step = muzzle_flash_list();
 }

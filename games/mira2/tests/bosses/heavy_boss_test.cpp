@@ -379,6 +379,39 @@ TEST_F(Mira2HeavyBoss, TheRearGunTakesTheRightmostLivePlayerAndNeverFiresLeft) {
     (void)m;
 }
 
+// With no player alive (none in play, or only dying ones) the rear gun's
+// target is one fixed record, the same every time, and taking it draws no
+// random number: a dying player is never its target.
+TEST_F(Mira2HeavyBoss, WithNoPlayerAliveTheRearGunTakesAFixedRecordAndDrawsNoRandomNumber) {
+    const uint8_t states[][3] = {{0, 0, 0}, {16, 0, 0}, {0, 32, 1}, {63, 63, 63}};
+    const ObjectHead* first = nullptr;
+    for (const auto& row : states) {
+        SCOPED_TRACE(::testing::Message() << int{row[0]} << " " << int{row[1]} << " " << int{row[2]});
+        for (int p = 0; p < 3; ++p) {
+            game_state.players[p] = PlayerState{};
+            game_state.players[p].head.state = row[p];
+            game_state.players[p].head.x = (300 + 10 * p) << 16;
+        }
+        for (const uint16_t random : {0x0000, 0x1234, 0xFFFF}) {
+            game_state.random = random;
+            const ObjectHead* t = boss1_rightmost_player();
+            EXPECT_EQ(game_state.random, random);
+            for (const PlayerState& p : game_state.players) EXPECT_NE(t, &p.head);
+            ASSERT_NE(t, nullptr);
+            if (first == nullptr) first = t;
+            EXPECT_EQ(t, first);
+            EXPECT_EQ(t->state, kObjActive);
+        }
+    }
+    // The gun itself, at the end of its first countdown.
+    GameObject& m = start(1);
+    GameObject& gun = part(kBoss1RearGun);
+    for (PlayerState& p : game_state.players) p.head.state = 16;
+    run_frames(91);
+    EXPECT_EQ(boss1_part_work(gun).target.get(), first);
+    (void)m;
+}
+
 TEST_F(Mira2HeavyBoss, TheFrontGunAimsInsideItsArcAndFiresItsMountShotOneTimeInTwo) {
     struct Case {
         int dx, dy;          // the target from the gun

@@ -6,6 +6,9 @@
 // frame and a whole image shown in place of the game's picture.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -280,22 +283,49 @@ TEST(Mira2Frames, ASceneFrameShowsTheGamesLastPictureUnderTheScene) {
     });
 }
 
-// A whole image shown in the layout rectangle as one frame (sizes the engine
-// takes: powers of two up to 512); other sizes and no pixels are refused.
-TEST(Mira2Frames, AnImageShowsInTheLayoutRectangle) {
+// A whole image shown in the layout rectangle as one frame, of any size the
+// engine can draw (1 to 512 a side, rows of the rectangle's width): display
+// mode 0, screen size 0 shows the frame image's columns 30-347 in 138, 0,
+// 342, 272, so the picture's own pixels show where they lie inside its size
+// and nothing where the texture reaches past it. Sizes past the engine's
+// and no pixels are refused.
+TEST(Mira2Frames, AnImageOfAnySizeTheEngineTakesShowsInTheLayoutRectangle) {
     with_module_display({0, 0, 0}, [] {
-        static uint16_t pixels[256 * 256];
-        for (uint16_t& p : pixels) p = 0x801F;  // opaque red
-        const PsxRect whole{0, 0, 256, 256};
-        EXPECT_EQ(psx_frame_show_image(&whole, pixels), 0);
-        psx_frame_present();
-        console::display::WaitVblankStart();
-        EXPECT_EQ(shown_pixel(240, 136), kRed);
-        EXPECT_EQ(shown_pixel(130, 136), kBlack);  // left of 138, 0, 342, 272
-        EXPECT_EQ(shown_pixel(350, 136), kBlack);
-        const PsxRect odd{0, 0, 300, 256};
-        EXPECT_EQ(psx_frame_show_image(&odd, pixels), -1);
+        struct Case {
+            int16_t w, h;
+            uint32_t centre, low;  // at (240, 136) and (240, 250): rows 136 and 250 of the picture
+        };
+        const Case cases[] = {
+            {256, 256, kRed, kRed},   {512, 512, kRed, kRed},    {300, 256, kRed, kRed},
+            {300, 200, kRed, kBlack}, {480, 272, kRed, kRed},    {200, 300, kRed, kRed},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h);
+            // The picture ends where readable memory ends: a read past it would fault.
+            const size_t bytes = size_t(c.w) * size_t(c.h) * 2, page = size_t(sysconf(_SC_PAGESIZE));
+            const size_t mapped = (bytes + page - 1) / page * page;
+            auto* base = static_cast<uint8_t*>(
+                mmap(nullptr, mapped + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+            ASSERT_NE(base, MAP_FAILED);
+            ASSERT_EQ(mprotect(base + mapped, page, PROT_NONE), 0);
+            auto* pixels = reinterpret_cast<uint16_t*>(base + mapped - bytes);
+            for (size_t i = 0; i < size_t(c.w) * size_t(c.h); ++i) pixels[i] = 0x801F;  // opaque red
+            const PsxRect rect{0, 0, c.w, c.h};
+            EXPECT_EQ(psx_frame_show_image(&rect, pixels), 0);
+            psx_frame_present();
+            console::display::WaitVblankStart();
+            EXPECT_EQ(shown_pixel(240, 136), c.centre);
+            EXPECT_EQ(shown_pixel(240, 250), c.low);
+            EXPECT_EQ(shown_pixel(130, 136), kBlack);  // left of 138, 0, 342, 272
+            EXPECT_EQ(shown_pixel(350, 136), kBlack);
+            munmap(base, mapped + page);
+        }
+        static uint16_t pixels[4] = {0x801F, 0x801F, 0x801F, 0x801F};
+        const PsxRect refused[] = {{0, 0, 0, 1}, {0, 0, 1, 0}, {0, 0, 513, 1}, {0, 0, 1, 513}, {0, 0, -4, 2}};
+        for (const PsxRect& r : refused) EXPECT_EQ(psx_frame_show_image(&r, pixels), -1) << r.w << " x " << r.h;
+        const PsxRect whole{0, 0, 2, 2};
         EXPECT_EQ(psx_frame_show_image(&whole, nullptr), -1);
+        EXPECT_EQ(psx_frame_show_image(nullptr, pixels), -1);
     });
 }
 

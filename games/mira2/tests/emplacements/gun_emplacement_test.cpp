@@ -166,7 +166,7 @@ TEST_F(Mira2GunEmplacement, TheCannonLobsAShellEvery120Frames) {
     // Its first call (frame 13) finds a shot pending; the countdown of 120
     // runs from the next frame.
     EXPECT_EQ(frames_with_sound(13, kShellSound), std::vector<int>{13});
-    CannonWork& w = cannon_work(pool_a()[1]);
+    EmplacementCannonWork& w = cannon_work(pool_a()[1]);
     EXPECT_EQ(w.pending, 0);
     EXPECT_EQ(w.countdown, 120);
     run_frame();

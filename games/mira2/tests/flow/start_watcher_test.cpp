@@ -2,11 +2,13 @@
 // opens the play-mode scene, elsewhere it skips the opening once; START with
 // SELECT, a blocked START and START during a game are not taken; the
 // wireless start marks players 1 to n + 1 (three at most) and starts the
-// game in slot 0.
+// game in slot 0; the frame routine's wireless start ends whatever play is
+// under way.
 #include <gtest/gtest.h>
 
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
+#include "games/mira2/tests/flow/last_play.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/wireless/net_lobby_state.h"
 
@@ -105,6 +107,70 @@ TEST(StartButtonWatcher, TheWirelessStartMarksPlayersOneToNPlusOneThreeAtMost) {
         EXPECT_TRUE(started) << c.entrants;
         EXPECT_EQ(start_word, 0) << "the session words are cleared";
     }
+}
+
+[[noreturn]] void idle_task() {
+    for (;;) wait_frame();
+}
+
+// A wireless game that starts while a game runs, while its players are all
+// out, or in the attract: the frame routine kills the play's tasks, clears
+// its words (the game's state, the stage, each player's game), the players,
+// their shots and the objects, and marks players 1 to n + 1 to enter.
+TEST(FrameRoutine, TheWirelessStartEndsThePlayUnderWayWhateverItsState) {
+    struct Case {
+        uint8_t play_state;
+        int32_t last_player;
+        int32_t marks[3];
+    } cases[] = {{kPlayRunning, 1, {1, 1, 0}}, {kPlayAllOut, 2, {1, 1, 1}}, {kPlayNone, 1, {1, 1, 0}}};
+    NetLobbyState& L = net_lobby();
+    const int32_t state = L.lobby_state, result = L.lobby_result, start = L.game_start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "play state " << int{c.play_state});
+        int32_t marks[3] = {-1, -1, -1};
+        bool tasks_left = true;
+        LastPlayLeft left;
+        uint8_t play_state = 0xFF, stage = 0xFF, continue_state = 0xFF, player = 0xFF;
+        run_flow([] {},
+                 [&](int frame) {
+                     if (frame == 10) {
+                         GameFlowWords& f = game_state.flow;
+                         f.play_state = c.play_state;
+                         f.stage_number = 3;
+                         f.continue_state[0] = kContinueInPlay;
+                         f.players_in_game = 1;
+                         game_state.players[0].head.state = kPlayerNormal;
+                         last_play_leaves();
+                         for (int16_t slot : {1, 5, 6, 9, 13}) task_create(slot, idle_task);
+                         L.lobby_state = kLobbyResult;
+                         L.lobby_result = c.last_player;
+                     }
+                     if (frame < 11) return false;
+                     for (int p = 0; p < 3; ++p) marks[p] = start_marks[p];
+                     tasks_left = false;
+                     for (int16_t slot : {1, 5, 6, 9, 13}) tasks_left |= game_state.slots[slot].state != kTaskFree;
+                     left = last_play_left();
+                     const GameFlowWords& f = game_state.flow;
+                     play_state = f.play_state;
+                     stage = f.stage_number;
+                     continue_state = f.continue_state[0];
+                     player = game_state.players[0].head.state;
+                     return true;
+                 },
+                 200);
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(marks[p], c.marks[p]) << "player " << p + 1;
+        EXPECT_FALSE(tasks_left);
+        EXPECT_EQ(play_state, kPlayNone);
+        EXPECT_EQ(stage, 0);
+        EXPECT_EQ(continue_state, 0);
+        EXPECT_EQ(player, 0);
+        EXPECT_EQ(left.shots, 0);
+        EXPECT_EQ(left.objects, 0);
+        EXPECT_EQ(left.blockers, 0);
+    }
+    L.lobby_state = state;
+    L.lobby_result = result;
+    L.game_start = start;
 }
 
 }  // namespace

@@ -216,6 +216,37 @@ TEST_F(Mira2Weapons, TheMuzzleOffsetFollowsTheSituation) {
     }
 }
 
+// The muzzle is where the player faces: with the direction 0 (the first
+// entries, (30, 2) on land and moving) and the aim up to seven steps either
+// side of it, every bullet weapon's first shot and the gun's flash start 30
+// pixels right of the player and 2 below, and the shot keeps its own aim.
+TEST_F(Mira2Weapons, TheMuzzleIsWhereThePlayerFacesWhateverTheAim) {
+    struct Case {
+        uint8_t type, aim;
+    };
+    const Case cases[] = {{kWeaponGun, 4},    {kWeaponGun, 7},      {kWeaponGun, 28},     {kWeaponGun, 25},
+                          {kWeaponSpread, 4}, {kWeaponSpread, 28},  {kWeaponLauncher, 4}, {kWeaponLauncher, 28}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "weapon " << int{c.type} << ", aim " << int{c.aim});
+        std::memset(&game_state.shots, 0, sizeof game_state.shots);
+        PlayerState& p = gunner(c.type, 0);
+        p.direction = 0;
+        p.aim = c.aim;
+        p.aim_hold = 1;
+        p.pressed = p.buttons = kFire;
+        player_weapon_step(p, shots(p));
+        const PlayerShot& s = shots(p)[0];
+        ASSERT_EQ(s.state, kShotLive);
+        EXPECT_EQ(pixels(s.x), 70);
+        EXPECT_EQ(pixels(s.y), 122);
+        if (c.type == kWeaponGun) {
+            EXPECT_EQ(s.aim, c.aim);
+            EXPECT_EQ(pixels(shots(p)[kMuzzleFlashRecord].x), 70);
+            EXPECT_EQ(pixels(shots(p)[kMuzzleFlashRecord].y), 122);
+        }
+    }
+}
+
 TEST_F(Mira2Weapons, TheAimJumpsToTheDirectionWhenItLagsMoreThanEightSteps) {
     struct Case {
         uint8_t aim, direction, fired;

@@ -16,6 +16,7 @@
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/loading_screen.h"
+#include "shell/platform/psx/inert.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/platform/startup/callback_thread.h"
 #include "shell/platform/startup/exits.h"
@@ -94,6 +95,7 @@ void main_full_start() {
     ending_music_flag = 0;
     pad_edge_clear(0);
     psx_vsync_set_callback(vsync_callback);
+    psx_draw_sync_set_callback(draw_sync_callback);
     init_register_pointers();
 }
 

@@ -23,6 +23,7 @@ struct FrameBuffer {
     PsxDrawEnv draw;
     PsxDispEnv display;
     uint32_t ot[kOtEntries];
+    uint32_t drawn_vcount;  // the vertical-sync count draw_sync_callback stores
 };
 
 // The latched scroll words (latch_bg_scroll), per layer horizontal then
@@ -53,7 +54,6 @@ struct VideoState {
     uint8_t menu_open_flag = 0;       // the in-game menu's overlay is up
     uint8_t one_shot_reset = 0;       // set by the program: a quit soft-resets once
     uint8_t run_aborted = 0;
-    uint8_t frame_skip = 0;           // the program's frame-skip cell (the plain renderers want 0)
 
     // Scene rules and set-ups.
     uint8_t window_sequence = 0;      // frames of a window sequence (scenes 0 and 5)

@@ -33,12 +33,12 @@ void xr_explosion_burst_init() {
 
 void xr_explosion_burst_entry() {
     xr_explosion_burst_init();
-    while (obj::f(kBurstLeft) != 0) {
+    // The count is tested after it is counted down: a count of 0 runs 256 times.
+    do {
         xr_explosion_burst_spawn_puff();
         object_task_wait(1, kBurstGap);
         sound_command(kBurstSound);
-        --obj::f(kBurstLeft);
-    }
+    } while (--obj::f(kBurstLeft) != 0);
     xr_obj_delete_and_exit();
 }
 

@@ -2,11 +2,10 @@
 // it stays where it was made and every eight frames places an explosion puff
 // (type 113) at the next entries of two offset lists, with a sound each time,
 // until its stage's count runs out. A puff plays its script for 34 frames at
-// its place and deletes itself.
+// its place and deletes itself. A count of 0 makes 256 puffs (2048 frames).
 //
 // Our bounds: the stage index is read as the byte $028D and stages past the
-// eight entries of the start tables take entry 7's; a count of 0 makes no
-// puff (the burst ends in its first frame) instead of 256.
+// eight entries of the start tables take entry 7's.
 #pragma once
 #include <cstdint>
 

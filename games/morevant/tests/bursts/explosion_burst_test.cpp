@@ -3,9 +3,9 @@
 // after each wait (a burst of n lasting 8n frames), each puff at the burst's
 // place plus the next offsets of the two lists from the stage's start
 // offsets, 34 frames of script $2218; a skipped puff's offsets taken by the
-// next; a puff spawned on its own adding what its offset fields hold; our
-// bounds: a count of 0 makes no puff, the stage index is the byte $028D and
-// stages past the tables take entry 7's.
+// next; a puff spawned on its own adding what its offset fields hold; a count
+// of 0 making 256 puffs over 2048 frames; our bounds: the stage index is the
+// byte $028D and stages past the tables take entry 7's.
 #include <gtest/gtest.h>
 
 #include "games/morevant/program/bursts/explosion_burst.h"
@@ -85,18 +85,31 @@ TEST_F(ExplosionBurstRunTest, TheStageIndexIsBoundedToTheTablesEightEntries) {
     check_burst(9, 4, 1, 0);       // past the tables: entry 7's
 }
 
-TEST_F(ExplosionBurstRunTest, ACountOfZeroMakesNoPuffAndEndsAtOnce) {
+// Stage 5's count is 0: counted down before it is tested, it makes 256
+// puffs, one every eight frames, each with its sound, over 2048 frames; the
+// first ones from stage 5's start entries (15 and 10) of the lists.
+TEST_F(ExplosionBurstRunTest, ACountOfZeroMakes256PuffsOver2048Frames) {
     stage_word() = 5;
-    static int first_state = -1;
-    test_program().frame_work = [] {
-        if (first_state < 0) first_state = obj::at(obj::slot(19), obj::kState);
-        watch().frame();
-    };
-    run(40, burst_rom);
-    EXPECT_EQ(first_state, 0) << "deleted in its first pass";
-    EXPECT_EQ(free_entries(), 31);
-    EXPECT_TRUE(watch().of_type(kExplosionPuffType).empty());
-    EXPECT_TRUE(watch().frames_of(kBurstSound).empty());
+    run(8 * 256 + 50, burst_rom);
+    const std::vector<Life> burst = watch().of_type(kExplosionBurstType);
+    const std::vector<Life> puffs = watch().of_type(kExplosionPuffType);
+    ASSERT_EQ(burst.size(), 1u);
+    const int start = burst[0].started;
+    EXPECT_EQ(burst[0].ended - start, 2048);
+    ASSERT_EQ(puffs.size(), 256u);
+    const std::vector<int> sounds = watch().frames_of(kBurstSound);
+    ASSERT_EQ(sounds.size(), 256u);
+    for (int i = 0; i < 256; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(puffs[i].started - start, 8 * i);
+        EXPECT_EQ(sounds[i], start + 8 * (i + 1));
+        EXPECT_EQ(puffs[i].ended - puffs[i].started, 34);
+    }
+    for (int i = 0; i < 80; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(puffs[i].x, 0x0400 + 0x10 + 15 + i);
+        EXPECT_EQ(puffs[i].y, 0x0100 - (0x20 + 10 + i));
+    }
 }
 
 // Stage 4: six puffs from entries 12 and 8. Only one slot is free besides

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/graphics/display.h"
 #include "console/kernel/run.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
@@ -17,6 +18,7 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/frame/neighbours.h"
+#include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/runtime/main_task.h"
 #include "games/morevant/program/runtime/reset.h"
 #include "games/morevant/tests/tasks/test_program.h"
@@ -151,6 +153,34 @@ TEST_F(RunControlTest, TheModulesEndRaisesTheProgressWordOnlyWhenItIsBehind) {
         main_cells_reset();
         test::test_program_uninstall();
     }
+}
+
+// Main registers the draw-sync function with the platform layer's draw-sync
+// callback, which never calls it: after a run of frames the buffers' records
+// hold no vertical-sync count.
+TEST_F(RunControlTest, MainRegistersTheDrawSyncFunctionWhereItIsNeverCalled) {
+    static uint32_t counts[2], vcount;
+    test_program().frame_work = [] {
+        if (++g_frame < 60) return;
+        for (int i = 0; i < 2; ++i) counts[i] = video.buffers[i].drawn_vcount;
+        vcount = console::display::GetVcount();
+        abort_game();
+    };
+    test::test_program_install();
+    console::RunConfig c = harness::test_config();
+    c.disc_dir = harness::test_disc_dir();
+    c.frames = 200;
+    counts[0] = counts[1] = vcount = 0xFFFFFFFFu;
+    const console::RunResult r = harness::run_console(c, [] {
+        char name[] = "morevant";
+        char* argv[] = {name, nullptr};
+        morevant_main(1, argv);
+    });
+    EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;
+    EXPECT_GE(vcount, 60u);
+    EXPECT_NE(vcount, 0xFFFFFFFFu);
+    EXPECT_EQ(counts[0], 0u);
+    EXPECT_EQ(counts[1], 0u);
 }
 
 }  // namespace

@@ -186,11 +186,49 @@ TEST(VideoFrame, ThePlainRenderersAreChosenOnlyInSceneZerosStages) {
         for (const Case& c : cases) {
             *wram7e(kSceneNumber) = c.scene;
             *wram7e(kInStageFlag) = c.stage;
-            video.frame_skip = c.skip;
+            psx_frame_skip_set(c.skip);
             video.scroll.bg2_h = c.bg2_h;
             select_bg_renderers();
             EXPECT_EQ(video.plain_renderers_flag != 0, c.plain) << std::hex << c.bg2_h << " scene " << int(c.scene);
         }
+        psx_frame_skip_set(0);
+    });
+}
+
+// The frame-skip cell the plain renderers wait for is the platform layer's:
+// a scene set-up that has the next 40 frames presented without a swap
+// (scene 6's) keeps them from scene 0's stage until those 40 are presented.
+TEST(VideoFrame, ThePlainRenderersWaitOutTheFramesASceneSetUpSkips) {
+    morevant_test::with_video([] {
+        *wram7e(kSceneNumber) = 6;
+        set_scene_display();
+        *wram7e(kSceneNumber) = 0;
+        *wram7e(kInStageFlag) = 1;
+        video.scroll.bg2_h = 0x0200;
+        for (int frame = 0; frame <= 40; ++frame) {
+            select_bg_renderers();
+            EXPECT_EQ(video.plain_renderers_flag != 0, frame == 40) << "frame " << frame;
+            psx_frame_present();
+        }
+        psx_frame_skip_set(0);
+    });
+}
+
+// The draw-sync function stores the vertical-sync count into the current
+// buffer's record (and composing frames does not).
+TEST(VideoFrame, TheDrawSyncFunctionStoresTheVerticalSyncCountInTheCurrentBuffer) {
+    morevant_test::with_video([] {
+        for (FrameBuffer& b : video.buffers) b.drawn_vcount = 0;
+        for (int i = 0; i < 3; ++i) {
+            compose_frame();
+            console::display::WaitVblankStart();
+        }
+        for (const FrameBuffer& b : video.buffers) EXPECT_EQ(b.drawn_vcount, 0u);
+        ASSERT_GT(console::display::GetVcount(), 0u);
+        draw_sync_callback();
+        EXPECT_EQ(video.current->drawn_vcount, console::display::GetVcount());
+        EXPECT_EQ(video.buffers[video.buffer_index ^ 1].drawn_vcount, 0u);
+        video.current->drawn_vcount = 0;
     });
 }
 

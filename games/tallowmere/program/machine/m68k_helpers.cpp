@@ -94,37 +94,30 @@ void m68k_movem_push_l(int32_t mask) { movem_push(mask, false); }
 void m68k_movem_pop_w(int32_t mask) { movem_pop(mask, true); }
 void m68k_movem_pop_l(int32_t mask) { movem_pop(mask, false); }
 
+// The condition codes are the module's own: N and Z in the result word, V,
+// C and X on their own. Each of these operations sets or clears the bits its
+// value names and leaves the others as they are, V included.
 void m68k_set_ccr(int32_t value) {
     M68kRegs.C = (value & 0x01) ? -1 : 0;
+    M68kRegs.V = (value & 0x02) ? -1 : 0;
     M68kRegs.result = (value & 0x04) ? 0 : (value & 0x08) ? -1 : 1;
-    M68kRegs.V = 0;
     M68kRegs.X = (value & 0x10) ? 1 : 0;
 }
 
 void m68k_and_ccr(int32_t mask) {
     if (!(mask & 0x01)) M68kRegs.C = 0;
+    if (!(mask & 0x02)) M68kRegs.V = 0;
     // Clearing N leaves a zero result zero, and clearing Z leaves the sign.
-    if (!(mask & 0x08) && m68k_mi()) {
-        M68kRegs.result = 1;
-        M68kRegs.V = 0;
-    }
-    if (!(mask & 0x04) && m68k_eq()) {
-        M68kRegs.result = 1;
-        M68kRegs.V = 0;
-    }
+    if (!(mask & 0x08) && M68kRegs.result < 0) M68kRegs.result = 1;
+    if (!(mask & 0x04) && M68kRegs.result == 0) M68kRegs.result = 1;
     if (!(mask & 0x10)) M68kRegs.X = 0;
 }
 
 void m68k_or_ccr(int32_t mask) {
     if (mask & 0x01) M68kRegs.C = -1;
-    if (mask & 0x08) {
-        M68kRegs.result = -1;
-        M68kRegs.V = 0;
-    }
-    if (mask & 0x04) {
-        M68kRegs.result = 0;
-        M68kRegs.V = 0;
-    }
+    if (mask & 0x02) M68kRegs.V = -1;
+    if (mask & 0x08) M68kRegs.result = -1;
+    if (mask & 0x04) M68kRegs.result = 0;
     if (mask & 0x10) M68kRegs.X = 1;
 }
 

@@ -21,14 +21,16 @@ void m68k_movem_push_l(int32_t mask);
 void m68k_movem_pop_w(int32_t mask);
 void m68k_movem_pop_l(int32_t mask);
 
-// MOVE to CCR: C from bit 0, the result word 0 for Z (bit 2), else -1 for N
-// (bit 3), else 1; X from bit 4; V cleared.
+// MOVE to CCR: C from bit 0, V from bit 1, the result word 0 for Z (bit 2),
+// else -1 for N (bit 3), else 1; X from bit 4. (With N and Z both set the
+// result word can hold only Z: N then reads clear.)
 void m68k_set_ccr(int32_t value);
-// AND to CCR: a clear bit 0 clears C, a clear bit 4 clears X; a clear bit 3
-// turns a negative result word into 1, a clear bit 2 a zero one into 1.
+// AND to CCR: a clear bit 0 clears C, a clear bit 1 V, a clear bit 4 X; a
+// clear bit 3 turns a negative result word into 1, a clear bit 2 a zero one
+// into 1.
 void m68k_and_ccr(int32_t mask);
-// OR to CCR: bit 0 sets C, bit 3 makes the result word -1, then bit 2 makes
-// it 0; bit 4 sets X.
+// OR to CCR: bit 0 sets C, bit 1 V, bit 3 makes the result word -1, then bit
+// 2 makes it 0; bit 4 sets X.
 void m68k_or_ccr(int32_t mask);
 
 // Rotate through X of the byte, word or long at p by n = ((count AND 0xFF) -

@@ -191,7 +191,9 @@ void apply_scene_video_rules() {
 void select_bg_renderers() {
     const uint32_t index = video.scroll.bg2_h / 256u;
     const bool wanted = index >= 1 && index <= 16;  // entry 0 is 0, entries 1-16 are 1
-    video.plain_renderers_flag = scene_number() == 0 && in_stage() && video.frame_skip == 0 && wanted;
+    // The frame-skip cell is the platform layer's count of frames presented
+    // without a swap (the scene set-ups' psx_frame_skip_set).
+    video.plain_renderers_flag = scene_number() == 0 && in_stage() && psx_frame_skip_count() == 0 && wanted;
 }
 
 void compose_frame() {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/graphics/display.h"
+
 #include "games/morevant/port/pads/pad_service.h"
 #include "games/morevant/port/video/frame/neighbours.h"
 #include "games/morevant/port/video/video_state.h"
@@ -63,6 +65,10 @@ void update_rumble() {
 void vsync_callback(int32_t) {
     video.frame_pending_flag = 0;
     if (video.rumble_countdown > 0 && --video.rumble_countdown == 0) video.rumble_queue = video.rumble_follow_up;
+}
+
+void draw_sync_callback() {
+    if (video.current != nullptr) video.current->drawn_vcount = console::display::GetVcount();
 }
 
 }  // namespace morevant

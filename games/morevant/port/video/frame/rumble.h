@@ -1,4 +1,5 @@
-// The pad's rumble steps and the vertical-sync function of the video layer.
+// The pad's rumble steps and the video layer's vertical-sync and draw-sync
+// functions.
 // A step of the rumble table (8 bytes an entry: mode, duration, strength and
 // the step that follows, signed 16-bit words; entry 0 is never used) starts
 // pad 0's vibration and counts its duration down, each vertical blank, to
@@ -25,5 +26,9 @@ void update_rumble();
 // Registered with the platform layer's vertical-sync callback by main:
 // clears the frame-pending flag and steps the rumble countdown.
 void vsync_callback(int32_t);
+// Stores the vertical-sync count into the current buffer's record. Main
+// registers it with the platform layer's draw-sync callback, which never
+// calls it: it has no effect.
+void draw_sync_callback();
 
 }  // namespace morevant
