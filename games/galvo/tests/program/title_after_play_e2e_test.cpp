@@ -18,6 +18,7 @@
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/tests/program/picture_boxes.h"
 #include "games/galvo/tests/program/watched_run.h"
 #include "games/galvo/tests/screen_text/drawn_text.h"
 
@@ -60,13 +61,8 @@ TextSeen text_seen() {
     return t;
 }
 
-// Pixels of the shown frame brighter than dark grey.
-int lit_pixels(const console::Rgba& f) {
-    int n = 0;
-    for (size_t i = 0; i + 3 < f.pixels.size(); i += 4)
-        if (f.pixels[i] + f.pixels[i + 1] + f.pixels[i + 2] > 60) ++n;
-    return n;
-}
+// The whole picture on the screen.
+constexpr galvo_test::Box kPicture{0, 12, 384, 232};
 
 // The pause menu's End game in the first fight of an arcade game, "End the
 // game?" answered yes (LEFT, CROSS), and the save's "Create new data?" on
@@ -101,7 +97,7 @@ void look_after_end_game() {
     // cold start's first cycle shows the title sequence instead).
     if (game_thread_slots[0].entry != game_task || game_flow.mode != 0 || exit_request == 0) return;
     ++s.title_frames;
-    if (s.title_frames > 30 && lit_pixels(console::capture_shown()) < 20000) ++s.dark_frames;
+    if (s.title_frames > 30 && galvo_test::lit_pixels(console::capture_shown(), kPicture) < 20000) ++s.dark_frames;
     const TextSeen t = text_seen();
     if (t.prompt == "PUSH START") ++s.prompt_frames;
     s.most_off_the_lines = std::max(s.most_off_the_lines, t.off_the_lines);
