@@ -14,7 +14,7 @@
 //   attack and a jump of its own; every frame of play the watcher also fills
 //   lists E and F to their last slot through the spawners the object
 //   services call (list E's type 12 and list F's type 212), for each list
-//   only while its type has a handler (a type not built yet would be freed
+//   only while its type has a handler (a type without one would be freed
 //   and noted at its first run), and list C to its last slot with fans of
 //   shards (`spawn_c_type8_fan`) at depths behind the players' lane: the
 //   counters `list_e_filled`, `list_f_filled` and `list_c_filled` say

@@ -17,7 +17,7 @@ constexpr int kMaxVolume = 32768;        // unity
 constexpr int kBlockGranule = 64;        // block lengths are multiples of this
 constexpr int kMaxBlockFrames = 65472;
 
-// Stand-in codes.
+// Codes of our own.
 constexpr int32_t kErrorNotInitialised = code(0x80268001);  // library not started
 constexpr int32_t kErrorBadChannel = code(0x80268002);      // not a reserved channel
 constexpr int32_t kErrorBadBlockLength = code(0x80268003);  // not a multiple of 64 in 64..65472

@@ -1,4 +1,4 @@
-// The music decoder for the stand-in's own track format (music_format.h) and
+// The music decoder for the console's own track format (music_format.h) and
 // for RIFF WAVE files of the console's music codec (riff_music.h, decoded by
 // the host codec of music_codec.h). Both are read as units in the file: a
 // PCM frame of 4 bytes after the 24-byte header, or one codec frame of the
@@ -234,7 +234,7 @@ int ReleaseId(int id) {
 
 namespace {
 
-// Reads the stand-in's own track header into `fresh`: 0 or a refusal.
+// Reads the console's own track header into `fresh`: 0 or a refusal.
 int set_up_own_track(const uint8_t* bytes, uint32_t size, Decoder* fresh) {
     const std::string& name = fresh->name;
     TrackHeader h;

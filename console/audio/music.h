@@ -29,7 +29,7 @@ constexpr int kRemainLoopInMemory = -3;     // not produced by this decoder
 constexpr int kLoopOnce = 0;
 constexpr int kLoopForever = -1;
 
-// Stand-in codes.
+// Codes of our own.
 constexpr int32_t kErrorNotInitialised = code(0x80630001);  // modules not started
 constexpr int32_t kErrorBadId = code(0x80630002);
 constexpr int32_t kErrorNoFreeId = code(0x80630003);
@@ -47,7 +47,7 @@ int GetId(uint32_t codec);
 int ReleaseId(int id);
 // Hands over the ring buffer, which holds the track's first `size` bytes;
 // `size` is the ring's length. Bytes past the track's end are ignored. The
-// track is in the stand-in's own format (music_format.h) or a RIFF WAVE file
+// track is in the console's own format (music_format.h) or a RIFF WAVE file
 // of the console's music codec (riff_music.h), told apart by its first bytes;
 // a refusal prints what was wrong on the host's standard error.
 int SetData(int id, void* buffer, uint32_t size);

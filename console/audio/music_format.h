@@ -1,4 +1,4 @@
-// The stand-in's own music format, read by the music decoder and written by
+// The console's own music format, read by the music decoder and written by
 // the test-disc generator. A track is a 24-byte header followed by
 // interleaved stereo 16-bit PCM frames, all little-endian:
 //   0  "TMU1"            magic

@@ -25,7 +25,7 @@ constexpr int kAdsrSustain = 4;
 constexpr int kAdsrRelease = 8;
 constexpr int32_t kEnvelopeMax = 0x40000000;  // full envelope level
 
-// Stand-in codes.
+// Codes of our own.
 constexpr int32_t kErrorNotInitialised = code(0x80420001);  // module not started or no Init
 constexpr int32_t kErrorBadVoice = code(0x80420002);
 constexpr int32_t kErrorBadArgument = code(0x80420003);    // grain, rate, pitch, volume, size

@@ -12,7 +12,7 @@ constexpr const char* kDeflateModulePath = "disc0:/PSP_GAME/USRDIR/MODULE/LIBDEF
 // The most a decompression may write, whatever the caller's buffer.
 constexpr uint32_t kGzipOutputLimit = 0x200000;
 
-// Stand-in result codes of the decompressor.
+// The decompressor's result codes (our own).
 constexpr int32_t kErrorGzipNotStarted = code(0x80530001);  // the deflate module has not started
 constexpr int32_t kErrorGzipArgument = code(0x80530002);    // no buffer, or a capacity over the limit
 constexpr int32_t kErrorGzipData = code(0x80530003);        // not a gzip member, damaged data or a CRC/size mismatch

@@ -11,7 +11,7 @@ namespace console::test {
 // of `stride` pixels (the screens and the frame image use 512).
 uint16_t edram_pixel16(uint32_t offset, int x, int y, int stride = 512);
 // The same pixel expanded to 8888 (red in the lowest byte), 5551 to 8 bits
-// per channel as README-graphics.md says.
+// per channel as README.md says.
 uint32_t edram_pixel_rgba(uint32_t offset, int x, int y, int stride = 512);
 
 struct GeCounters {

@@ -3,7 +3,7 @@
 // issued, so drawing is complete whenever the CPU looks at video memory; the
 // list buffer still receives one word per command and the vertices taken with
 // GetMemory, so a list that would overflow its buffer is refused (never written
-// past). Through mode (screen-space 2D) only. README-graphics.md fixes the
+// past). Through mode (screen-space 2D) only. README.md fixes the
 // raster rules that golden images depend on.
 #pragma once
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 namespace console::gu {
 
-// Result of Finish/Sync for a list that ran out of room (stand-in constant).
+// Result of Finish/Sync for a list that ran out of room (a code of our own).
 constexpr int kErrorListOverflow = static_cast<int>(0x80000104u);
 
 // ---- Pixel formats (targets, textures and colour tables) ----

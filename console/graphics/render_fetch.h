@@ -567,6 +567,12 @@ void mix_taps(const uint32_t* t0, const uint32_t* t1, const LinearTaps& taps, fl
 // reads each texel several times along a row, and the next screen row mostly
 // reads the same two lines. The draw forgets them (linear_lines_forget)
 // before its first row: they hold its texture's bytes only while it draws.
+// A filtered sprite or turned quad keeps them for the whole draw, so each
+// line is read from memory once, when the draw first needs it, and before it
+// writes the row that needs it: a draw whose target overlaps its own texture
+// sees the texels as they were when it read them, not as its earlier rows
+// left them. Everywhere else texels are read from memory at every fetch (a
+// triangle keeps the lines only where its texture lies apart from its rows).
 constexpr int kLinearLineCache = 4096;
 struct LinearLines {
     uint32_t texels[2][kLinearLineCache + 16];  // the wide lanes read 16 from any tap

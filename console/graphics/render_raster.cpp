@@ -1,6 +1,6 @@
 // Rasterisation of screen-space triangles and sprites, and clears. Pixel
 // centres lie at +0.5; a pixel is drawn when its centre is inside the
-// primitive, or on a top or left edge (README-graphics.md).
+// primitive, or on a top or left edge (README.md, "Raster rules").
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,9 +1,10 @@
 // The host back end: the one place where the console's display, audio output,
 // pad and clock meet this machine. The services call it; only a back end
 // touches host windows, files of captures, input devices or the host clock.
-// The run configuration picks the back end (RunConfig::backend); the headless
-// back end (host/headless/) is the only one so far. README.md describes the
-// calls and when they come.
+// The run configuration picks the back end (RunConfig::backend, or a
+// RunConfig::custom_backend handed in): the headless back end (host/headless/)
+// by default, the window back end (host/window/) when the front asks for a
+// window. README.md describes the calls and when they come.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -263,8 +263,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(c.memstick_dir, ignored);
     if (!is_dir(c.memstick_dir)) return bad("the memory-stick folder '%s' cannot be made", c.memstick_dir.c_str());
     if (!c.state_dir.empty()) std::filesystem::create_directories(c.state_dir, ignored);
-    // Without start arguments the run stands in for the front end, which
-    // hands the memory stick's system data over; --cold starts from defaults.
+    // Without start arguments the run does the front end's part: it hands the
+    // memory stick's system data over, as the front end does; --cold starts
+    // from defaults.
     c.stand_in_front_end = !cold;
     if (have_words && !words.empty()) {
         if (!console::host::parse_start_arguments(words, &c.start_arguments))

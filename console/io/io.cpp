@@ -31,7 +31,7 @@ void close_all() {
 }
 
 // A file missing from the disc: the shell retries such opens for ever, where
-// the stand-in stops the run after the configured number of failures in a row.
+// the console stops the run after the configured number of failures in a row.
 void count_missing(const ResolvedPath& r) {
     name_disc_file(r.console_path, "not on the disc (looked for " +
                                        (r.host_path.empty() ? std::string("nothing outside the disc folder") : r.host_path) +

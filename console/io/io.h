@@ -13,7 +13,7 @@ constexpr int kWriteOnly = 0x0002;
 constexpr int kReadWrite = 0x0003;
 constexpr int kSeekSet = 0, kSeekCur = 1, kSeekEnd = 2;
 
-// Stat::mode kinds and Stat::attributes (stand-in values).
+// Stat::mode kinds and Stat::attributes (values of our own).
 constexpr uint32_t kModeDirectory = 0x1000;
 constexpr uint32_t kModeFile = 0x2000;
 constexpr uint32_t kAttributeDirectory = 0x10;
@@ -39,7 +39,7 @@ int WaitAsync(int fd, int64_t* result);
 int Devctl(const char* device, uint32_t command, const void* in, int in_length, void* out,
            int out_length);
 
-// The stand-in's word to the person at the terminal about a disc file the
+// The console's word to the person at the terminal about a disc file the
 // module refuses (damaged, too short, of the wrong kind): the file and what is
 // wrong, one line on standard error per file and run ("console: <path>:
 // <what>"). A disc file that cannot be opened is named the same way by Open.

@@ -8,7 +8,7 @@ constexpr int kMediumPresent = 0x02;
 constexpr int kInitialised = 0x10;
 constexpr int kReady = 0x20;
 
-// Stand-in: a drive-state wait ended by CancelWaitDriveStat.
+// Ours: a drive-state wait ended by CancelWaitDriveStat.
 constexpr int32_t kErrorWaitCancelled = static_cast<int32_t>(0x800201A9);
 
 // The drive starts activated and ready: the state word reads exactly kReady.

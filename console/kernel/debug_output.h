@@ -1,8 +1,8 @@
 // The console's debug text output: where a development console shows the
 // diagnostic texts of the program it runs. A shipped console discards them;
-// the stand-in writes them into the run's diagnostics file when the run names
+// this console writes them into the run's diagnostics file when the run names
 // one (RunConfig::diagnostics_path, the host front's --diagnostics FILE), each
-// line after the vertical blank at which it began. The stand-in's own services
+// line after the vertical blank at which it began. The console's own services
 // write their traces there too (the ad hoc service: groups, streams, bytes).
 #pragma once
 #include <cstddef>

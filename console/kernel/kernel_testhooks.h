@@ -1,4 +1,4 @@
-// Hooks through which tests steer the stand-in: timed events, injected
+// Hooks through which tests steer the console: timed events, injected
 // callbacks and failures, views of kernel state, and the switch of every
 // console log kept for tests.
 #pragma once

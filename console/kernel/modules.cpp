@@ -1,4 +1,4 @@
-// System modules: the stand-in knows their paths and pretends to load them;
+// System modules: the console knows their paths and pretends to load them;
 // each service that needs a module refuses its calls until it has started.
 #include "console/kernel/modules.h"
 

@@ -1,4 +1,4 @@
-// Loading and starting the console's system modules. The stand-in knows the
+// Loading and starting the console's system modules. The console knows the
 // paths of the system modules; they need not exist in the disc folder. Any
 // other path fails as not found.
 #pragma once

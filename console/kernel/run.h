@@ -1,4 +1,4 @@
-// One console run: the stand-in's state from power-on to a program start, a
+// One console run: the console's state from power-on to a program start, a
 // game exit, the end of the frame budget or a stall. One process may hold
 // several runs in turn; a run ends by unwinding every console thread.
 #pragma once
@@ -31,7 +31,7 @@ struct RunConfig {
     std::string state_dir;      // the console run: EDRAM and program starts; empty = none
     bool has_start_arguments = false;
     std::vector<uint8_t> start_arguments;  // the argument block's bytes
-    // Without start arguments, the run stands in for the front end, which hands
+    // Without start arguments, the run does the front end's part: it hands
     // the memory stick's system data to the module it starts
     // (front_end_stand_in in program.h). The host front asks for it unless
     // started with --cold; tests' runs start from defaults.

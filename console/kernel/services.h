@@ -1,4 +1,4 @@
-// Between the services of the stand-in: per-run set-up and teardown, the end
+// Between the console's services: per-run set-up and teardown, the end
 // of a run, the host back end of the run, the few kernel calls the other
 // services block and notify with, and the logs they keep for tests. Not for
 // callers outside console/.
@@ -57,8 +57,8 @@ void modules_reset();
 void display_reset();
 void power_reset();
 void program_reset();
-// The argument block the stand-in front end started the module with (empty:
-// none, the run's own stand).
+// The argument block the run started the module with in the front end's
+// place (empty: none).
 std::vector<uint8_t>& stand_in_arguments();
 void font_reset();
 // The ad hoc service (console/net/); its teardown lets go of the host links

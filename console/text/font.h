@@ -2,7 +2,7 @@
 // information and glyph images rendered into the caller's 8-bit buffers.
 // Metrics are 26.6 fixed point (1/64 pixel) where the field says so.
 //
-// The stand-in has one system font, a pinned font file of the host rendered
+// The console has one system font, a pinned font file of the host rendered
 // with FreeType, so its metrics are the same on every run. Character codes are
 // UTF-16 units; a code the font lacks (a lone surrogate half included) is
 // answered with the alternative character. Every call is refused until the
@@ -101,7 +101,7 @@ struct GlyphImage {
 
 LibHandle NewLib(const LibParams* params, int32_t* error);
 int32_t DoneLib(LibHandle lib);  // closes the library's fonts too
-// The index of the font closest to the style (the stand-in has one, 0), or a
+// The index of the font closest to the style (the console has one, 0), or a
 // negative code.
 int32_t FindOptimumFont(LibHandle lib, const FontStyle* style, int32_t* error);
 // Opens the font found for `style` last (the style's sizes) in mode 0.

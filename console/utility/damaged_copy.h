@@ -1,5 +1,6 @@
-// The stand-in front end's care for a damaged save file on the memory stick:
-// the file is kept whole beside itself before anything may write over it.
+// The care the console takes, in the front end's place, of a damaged save
+// file on the memory stick: the file is kept whole beside itself before
+// anything may write over it.
 #pragma once
 
 namespace console::utility {

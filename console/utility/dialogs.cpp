@@ -168,7 +168,7 @@ int GameSharingInitStart(GameSharingParams* p) {
     if (p == nullptr || p->header.size != sizeof(GameSharingParams)) return kErrorInvalidArgument;
     if (g_open.kind != DialogKind::None) return kErrorDialogBusy;
     const DialogOutcome o = take_outcome(DialogKind::GameSharing);
-    // Nothing is sent: the stand-in has no other console to send the file to.
+    // Nothing is sent: this console has no other console to send the file to.
     if (o.start_error == 0)
         note([p] { return "sharing " + std::string(p->file_path ? p->file_path.get() : ""); });
     return start_dialog(DialogKind::GameSharing, o, [p, o] {

@@ -19,7 +19,7 @@ constexpr int kDialogVisible = 2;
 constexpr int kDialogQuit = 3;
 constexpr int kDialogFinished = 4;
 
-// Stand-in constants: a dialog start while another system dialog is open, and
+// Codes of our own: a dialog start while another system dialog is open, and
 // a status or update call with no dialog of that kind open.
 constexpr int32_t kErrorDialogBusy = code(0x80110001);
 constexpr int32_t kErrorDialogNotOpen = code(0x80110002);

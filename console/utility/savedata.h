@@ -147,8 +147,9 @@ int SavedataShutdownStart();
 // file is missing or damaged, was saved with another key, or describes other
 // bytes (another size or digest: a file damaged, cut, longer, or another's);
 // its code for a bad parameter when a name is empty. Reads nothing but the
-// side file: the caller has the bytes, as they came from the stick. The front
-// end's stand-in checks the stick's files with it before it hands them over.
+// side file: the caller has the bytes, as they came from the stick. The run,
+// doing the front end's part, checks the stick's files with it before it
+// hands them over.
 int32_t SavedataCheckData(const char* game_name, const char* save_name, const char* file_name, const uint8_t* key,
                           const uint8_t* data, uint32_t size);
 

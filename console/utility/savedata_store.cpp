@@ -5,10 +5,10 @@
 // describes the old data until the new data stand, and the folder is synced
 // after the renames. A save that fails leaves no ".NEW" file behind.
 //
-// The stick is write-protected when the stand-in's switch says so, or when a
+// The stick is write-protected when a test's switch says so, or when a
 // host folder on the way to the save is on a read-only file system or has no
 // owner write bit (the bits are read, not tried: a process with every right
-// would write through them). Its free space is the stand-in's own account,
+// would write through them). Its free space is the console's own account,
 // and never more than the host file system has.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -20,7 +20,7 @@ int cell_position(int32_t cell, int32_t size) {
 
 }  // namespace
 
-// Nothing is shown on the console; the stand-in's debug text output keeps
+// Nothing is shown on the console; the console's debug text output keeps
 // the texts when a run asks for them (--diagnostics).
 void debug_printf(const char* format, ...) {
     if (format == nullptr || !console::DebugOutputOn()) return;

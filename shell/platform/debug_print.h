@@ -1,6 +1,6 @@
 // The shell's diagnostic print entries. Nothing is shown on the console: the
 // caller goes on, and the texts reach only the console's debug text output
-// (console/kernel/debug_output.h: the stand-in's --diagnostics file), so the
+// (console/kernel/debug_output.h: the run's --diagnostics file), so the
 // conditions a debug configuration would report stay named in the code.
 // debug_print_at is the one that shows something: text on the screen.
 #pragma once

@@ -291,8 +291,12 @@ void CSaveContent::Update() {
                 stickChanged = 1;
             }
             // A stick with no checkpoint file yet holds nothing a save could
-            // lose: the save goes on and makes the file. Any other load
-            // error fails the save.
+            // lose: the save goes on and makes the file, as the interactive
+            // save flow goes on past no data (else the first automatic save
+            // on every new stick would fail and hold the game in the
+            // memory-stick scene). Any other load error (no stick, broken
+            // data, a stick changed meanwhile) fails the save, which keeps the
+            // file and asks for the memory-stick scene.
             if (status == kStatusLoaded ||
                 (status == kStatusLoadFailed && savedata_result() == kSaveResultNoData && !stickChanged)) {
                 state = kContentSaving;
@@ -352,6 +356,9 @@ void CSaveContent::Process() {
     resumeLevel = settings_game_level();
     const int t = Title();
     settings_store_from_game();
+    // The record's level byte and the option row lie outside the file's
+    // checksum, so each is checked before it is applied: a level out of range
+    // keeps the level in force, a value out of range the system data's value.
     const int32_t level = checkpoint_record(header, t).level;
     if (level_in_range(level)) settings_set_game_level(level);
     settings_apply_to_game();

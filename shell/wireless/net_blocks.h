@@ -37,8 +37,12 @@ bool net_unit_append(NetBuffer* buffer, const NetInputRecord& record);
 // Walks player n's receive buffer in whole units and calls `take` for each
 // whose checksum holds. Where a unit's checksum fails the walk resynchronises:
 // it drops the bytes up to the next good unit (with one corrupted-data
-// diagnostic for the stretch) and goes on from there; bytes of a unit not yet
-// whole stay in the buffer. Returns the number of corrupted stretches dropped.
+// diagnostic for the stretch) and goes on from there, 8 bytes on first (a unit
+// damaged in place), then byte by byte (a stream that lost or gained bytes,
+// which the buffer's kept bytes would otherwise hold out of step with the
+// units for good); the records dropped come again through the exchange's
+// resend. Bytes of a unit not yet whole stay in the buffer. Returns the number
+// of corrupted stretches dropped.
 using NetUnitSink = void (*)(int32_t player, const NetInputRecord& record, void* context);
 int32_t net_units_take(int32_t player, NetUnitSink take, void* context);
 

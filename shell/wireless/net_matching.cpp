@@ -355,8 +355,10 @@ void net_host_matching_event(int, int event, const uint8_t* mac_in, int, const v
                 if (joined && j != nullptr && j->state != kMemberStartSent) net_member_remove(&L.joined, mac);
             }
             net_member_remove(&L.found, mac);
-            // Only the pair the event concerns is reset: a host accepting
-            // another console goes on accepting it.
+            // Only the pair the event concerns is reset: the host goes back to
+            // idle when the console was the one it was accepting, or when it
+            // was accepting nobody; a host accepting another console goes on
+            // accepting it (and cannot take a second one meanwhile).
             if (below_limit() && (was_accepted || L.local.state != kLocalAccepting)) L.local.state = kLocalIdle;
             break;
         }

@@ -1,4 +1,4 @@
-// Runs test code on the console stand-in: the body runs on "user_main" of a
+// Runs test code on our console: the body runs on "user_main" of a
 // fresh console run, which ends when the body returns (or earlier, by a
 // program start, a game exit, the frame budget or a stall).
 #pragma once

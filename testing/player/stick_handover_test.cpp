@@ -1,4 +1,4 @@
-// The host front stands in for the front end: a program started without
+// The host front does the front end's part: a program started without
 // start arguments over a memory stick that holds system data gets them handed
 // over (the records of the play before it come back), --cold starts from defaults, and a damaged "U000" or "U001" file is
 // never taken and never lost: it is named on standard error, kept beside

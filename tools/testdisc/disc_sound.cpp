@@ -2,7 +2,7 @@
 // module's music and effect bank under its data folder (title 7 uses the
 // folder "PELLAM"). Effect banks hold an ADPCM tone at each offset of the
 // module's bank tables, each after a 48-byte sample header of zeros. The music
-// file holds one track per table row, in the stand-in's own track format,
+// file holds one track per table row, in the console's own track format,
 // at the table's offsets and sizes: a 24-byte header ("TMU1", sample rate,
 // total frames, loop start, loop end, channels 2) and stereo 16-bit frames.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The test disc's window images: stand-ins of our own laid out as the menus'
+// The test disc's window images: pictures of our own laid out as the menus'
 // widgets read them, each piece in a colour of its own so that a frame shows
 // which piece went where.
 //

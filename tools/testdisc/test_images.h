@@ -1,5 +1,5 @@
-// The images of our own that stand in for the shell's pictures on the test
-// disc: small checkerboards whose colours tell the images apart on a screen.
+// The images of our own that the test disc holds where the shell's pictures
+// go: small checkerboards whose colours tell the images apart on a screen.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The test disc's sound files as the stand-in reads them: each effect bank is
+// The test disc's sound files as the console reads them: each effect bank is
 // a chain of 48-byte headers and ADPCM samples that end with the end flag, and
-// the music file is a chain of tracks in the stand-in's format, with nothing
+// the music file is a chain of tracks in the console's own format, with nothing
 // left over at the end.
 #include <gtest/gtest.h>
 

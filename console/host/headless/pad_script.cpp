@@ -1,5 +1,5 @@
 // The pad script's reader. A line is "FRAME COMMAND ARGUMENTS", '#' starts a
-// comment; the format is described in README.md.
+// comment; the whole format is in console/README.md, "Pad scripts".
 #include "console/host/headless/pad_script.h"
 
 #include <algorithm>

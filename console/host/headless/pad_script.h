@@ -1,5 +1,5 @@
 // Pad scripts: a small text of frame numbers and pad changes that the headless
-// back end plays from the first frame of a run (see README.md, "Pad scripts").
+// back end plays from the first frame of a run (console/README.md, "Pad scripts").
 #pragma once
 #include <cstdint>
 #include <string>

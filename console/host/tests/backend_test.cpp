@@ -1,6 +1,6 @@
-// The host back-end seam: a run's display, audio output, pad and clock reach
+// The host back end: a run's display, audio output, pad and clock reach
 // the host only through the back end its configuration picks. A recording
-// back end stands in for the host here.
+// back end takes the host's place here.
 #include "console/host/backend.h"
 
 #include <gtest/gtest.h>

@@ -399,7 +399,7 @@ int32_t check_data(const std::string& slot, const std::vector<uint8_t>& bytes, c
 
 // Every damage of a saved data file reads as broken data, both to the
 // dialog's load and to the check of a file's bytes against the save (the
-// front end's stand-in's road): single bytes, runs of bytes turned to FF or 00
+// road of the front end's part the run does): single bytes, runs of bytes turned to FF or 00
 // (which a 16-bit ones'-complement sum cannot see over zeros or over FF), a
 // file cut short or made longer, the other slot's file, an earlier save's.
 TEST(SaveData, EveryDamageOfADataFileReadsAsBrokenData) {

@@ -1,4 +1,4 @@
-// Writes tables into the stand-in program image at their Z80 addresses; a
+// Writes tables into our own program image at their Z80 addresses; a
 // table that would pass the image's end, or put another byte where a table
 // already wrote one, is a fault of the image's own code.
 #pragma once

@@ -1,4 +1,4 @@
-// The play objects' tables in the stand-in program image. The tables the game
+// The play objects' tables in our own program image. The tables the game
 // is known to read are written as they stand; ours are the deck layouts 1-15
 // (layout 0 is the game's), the frame of the bonus stages, the item picture of
 // kind 2 (the program draws the player's own picture there) and the last

@@ -1,4 +1,4 @@
-// The tables of the play objects in the stand-in program image: the hero's,
+// The tables of the play objects in our own program image: the hero's,
 // the thrown barrels', the pirates' and the roamer's, the stage records, the
 // contents, pop-ups and hazards, the deck's tiles, frames and hatches, and
 // the sixteen deck layouts with the attract layout.

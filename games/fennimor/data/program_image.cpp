@@ -1,4 +1,4 @@
-// The stand-in program image. Its texts are those the game shows where they
+// Our own program image. Its texts are those the game shows where they
 // are known; the notice lines, the hero's name and the attract picture of
 // display command 12 (each row a run of picture tiles in a colour of its own)
 // are ours. The play objects' tables are written by play_tables.cpp.

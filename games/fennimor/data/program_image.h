@@ -1,4 +1,4 @@
-// Our own stand-in for the arcade program image: 32 KB, zero but for the
+// Our own arcade program image, in place of the game's: 32 KB, zero but for the
 // tables the translated program reads, written at their addresses.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The module's stand-in art and sound bank hold together: every tile and
+// The module's own art and sound bank hold together: every tile and
 // sprite tells itself apart from every other (they show their numbers), the
 // blank tile is empty, palettes keep colour 0 clear; the bank's header, tone
 // records and sample table are in the platform layer's bank format and agree

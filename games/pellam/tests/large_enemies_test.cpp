@@ -1,4 +1,4 @@
-// The large enemies: the tables as given (the entry limit read at byte
+// The large enemies: the game's tables (the entry limit read at byte
 // 6 x group + variant), the entry to the hover, tracking the target up and
 // down and facing it, the horizontal turn of a last hit point, the level
 // shot and its slot, leaving after the stay time, the view check, the

@@ -1,8 +1,8 @@
 // PELLAM's records and settings come back: a game played at the pad by the
 // player of pad_player.h, who reads the screen and answers with the pad, to
 // its records screen and the quit with the automatic save; then a plain start
-// of the program over the same stick with a new console state, which the
-// stand-in for the front end hands the saved system data, played again the
+// of the program over the same stick with a new console state, to which the
+// run, doing the front end's part, hands the saved system data, played again the
 // same way whatever the play-mode menu's cursor kept from the first play.
 // --cold starts from defaults, and a damaged "U000" is named, kept and not
 // taken.
@@ -48,8 +48,8 @@ int watch(uint32_t, void*) {
     return 0;
 }
 
-// A plain start of the module over the stick of `dir` (the stand-in for the
-// front end hands the stick's system data over, as for the program started
+// A plain start of the module over the stick of `dir` (the run, doing the
+// front end's part, hands the stick's system data over, as for the program started
 // without start arguments and without --cold), with the console state and
 // the kept frames of `name`, played by the pad player to the front end.
 console::RunResult play(const std::string& dir, const std::string& name, bool change_layout, SeenScreens* seen) {

@@ -1,8 +1,8 @@
-// The screen and score commands: the texts as given (first characters at
+// The screen and score commands: the game's texts (first characters at
 // their cells, text 6 into row 31), erasing, the clear-rows cases with the
 // counts that would run past the tile memory, the eight-digit and credit
 // printers, the life icons, the bonus lines by extend setting, the colour
-// bars; the score value table as given, the BCD cap on the player's and the
+// bars; the game's score value table, the BCD cap on the player's and the
 // pair score, the top score on equal, the demonstration changing nothing,
 // the score groups.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Stage progress: the section table and the resume positions as given, the
+// Stage progress: the game's section table and resume positions, the
 // scroll building a column every 8 pixels, a section of length n repeating
 // its block, the wall section holding the scroll and asking for the
 // checkpoint scene, walls in view keeping the hold and their clearing

@@ -1,5 +1,5 @@
 // The stage script and the squad generators, the stage music and the extra
-// lives: the script as given page by page, one target a frame and twelve
+// lives: the game's script page by page, one target a frame and twelve
 // frames a page, a generator stopped in the middle of its delay, the delays
 // of groups B and E, squads placed in their formations with their squad
 // counters, a group still alive holding its generator; the music states; the

@@ -1,7 +1,7 @@
 // Wave D through its runner: the start (live count, sprite budget), the wait,
 // the turns towards the target by the steering rules with their wraps, the
 // bursts and the pause after nine turns, the flight without a target, the
-// height and view checks; tables A and B as given.
+// height and view checks; the game's tables A and B.
 #include <gtest/gtest.h>
 
 #include "games/pellam/program/core/machine.h"

@@ -1,6 +1,6 @@
 // Wave H through its runner: the wait (with and without drift), the 16-frame
 // rush, the weave around the centre with the half-wave table, the end and the
-// view check; tr_mul16 and the half-wave table as given.
+// view check; tr_mul16 and the game's half-wave table.
 #include <gtest/gtest.h>
 
 #include <cmath>

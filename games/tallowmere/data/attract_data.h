@@ -4,7 +4,7 @@
 // background blocks and picture pairs of its screens, the demonstrations'
 // players, the title screen's colour cycle, the title sprite arrangements and
 // the story's sprite-table list. The program's own data comes with its game;
-// these are short stand-ins that let every step of the sequence run.
+// these are short data of our own that let every step of the sequence run.
 #pragma once
 #include <cstdint>
 

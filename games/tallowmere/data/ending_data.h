@@ -2,7 +2,7 @@
 // text), the closing texts in the immediate writers' records (column byte,
 // row byte, attribute word, text), the epilogue script, the closing
 // picture's player places and the players' animation records by class. The
-// program's own data comes with its game; these are short stand-ins.
+// program's own data comes with its game; these are short data of our own.
 #pragma once
 #include <cstdint>
 

@@ -14,8 +14,9 @@
 // scenery piece, a palette script, an empty type, message window 1 and the
 // enemy with random tactics; ambush 3 locks the camera over a releasing
 // container and a grappler; the stage timer brings the low-time indicator.
-// The wave controller (type 40) is left out: its quota phase holds the camera
-// until its edge enemies, a stand-in yet, report their defeats.
+// The wave controller (type 40) is not placed in this set: its quota phase
+// would hold the camera until its edge enemies (list-A type 88) report their
+// defeats.
 #pragma once
 #include <cstdint>
 

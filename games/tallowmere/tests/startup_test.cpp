@@ -64,7 +64,7 @@ Bytes tagged_file(int file) {
     return out;
 }
 
-// Where the Part puts texel row `row` of tile `tile` in its page.
+// Where the page's layout puts texel row `row` of tile `tile`.
 const uint8_t* tile_row(int page, int tile, int row) {
     const bool big = page >= 108;
     const int across = big ? 8 : 16, size = big ? 32 : 16;

@@ -1,8 +1,8 @@
 // The screens' constant data in the text layer's formats (text_format.h):
 // the HUD's cells and labels, the messages of the attract, the stages, the
 // tallies and the ending, the colour layouts, the name entry's texts, the
-// 6 x 23 tile block and the title's logo. Our own set: the game's texts and
-// tile codes are its data, not given anywhere.
+// 6 x 23 tile block and the title's logo. Our own set: the game's own texts
+// and tile codes are data of the game.
 #pragma once
 #include <array>
 #include <cstdint>

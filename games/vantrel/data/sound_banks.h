@@ -2,7 +2,7 @@
 // and the 17 effects of its effect bank SE.DAT, both in the PSX_DATA folder.
 // The test disc's writer (data/writer/) lays the two files out by these
 // tables: effects of plain tones after a 48-byte header each, tracks in the
-// stand-in music format (a 24-byte header, then stereo 16-bit frames).
+// console's own music format (a 24-byte header, then stereo 16-bit frames).
 #pragma once
 #include <array>
 #include <cstdint>

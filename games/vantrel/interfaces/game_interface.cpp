@@ -77,6 +77,8 @@ void CGameInterfaceImpl::ResetHighScores(int32_t mode) {
     card_default_table(settings_area().tables[mode]);
 }
 
+void CGameInterfaceImpl::ApplySettings() {}
+
 void CGameInterfaceImpl::StoreSettings() {
     if (card_record == nullptr) return;
     options_to_card_record();

@@ -256,6 +256,9 @@ int bgm_decode_step() {
 
     if (s.read_state == kBgmReadRunning) poll_read();
     if (s.read_state == kBgmReadDone) finish_read();
+    // A file that ends inside its track (a cut file) ends the track, naming the
+    // file: without the bytes the decoder asks for, this thread would decode
+    // nothing and run on without ever waiting on the channel.
     if (s.stream_dry != 0 && s.end_flag == 0) {
         const std::string what = "cut short: the file ends inside music track " + std::to_string(s.current);
         console::io::DiscFileRefused(s.path, what.c_str());

@@ -110,8 +110,11 @@ void shell_startup_run(int argc, char** argv) {
     savedata_startup();
     game_interface_attach();
 
-    // Started without start arguments where the run stands in for the front
-    // end: the stick's system data come as the front end would hand them over.
+    // Started without start arguments where the run does the front end's part
+    // (the front end is not part of the project): the stick's system data
+    // come as the front end hands them over, in the block handover_build lays
+    // out, and the module starts as the front end starts it ("Return" and the
+    // block's checksum).
     char return_word[] = "Return";
     char* stand_in_argv[] = {return_word, nullptr};
     if ((argc <= 0 || argv == nullptr || argv[0] == nullptr) && console::front_end_stand_in() &&
@@ -138,6 +141,8 @@ void shell_startup_run(int argc, char** argv) {
 
     std::memset(SaveDataBuffer, 0, kSaveDataBufferSize);
     if (g_kind == StartKind::Cold) {
+        // A cold start never reads the stick's system data ("U000"): the
+        // settings start from their defaults.
         settings_reset_defaults();
         settings_apply_to_game();
         checkpoint_clear();

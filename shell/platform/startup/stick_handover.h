@@ -1,5 +1,5 @@
-// The front end's part when the run stands in for it (console::
-// front_end_stand_in): the front end reads the system data from the memory
+// The front end's part, when the run does it in the front end's place
+// (console::front_end_stand_in): the front end reads the system data from the memory
 // stick and hands it to the module it starts. The block is built here from
 // the stick's "U000" file (the settings store and the system-data stream) and
 // "U001" file (the checkpoint block), as the save flows write them, and lies

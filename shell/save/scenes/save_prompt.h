@@ -10,6 +10,8 @@ constexpr int32_t kSaveMesSlot = 2;         // "SAVEMES.MES"
 constexpr int32_t kSaveMesSlotRotated = 3;  // "SAVEMES_V.MES"
 constexpr const char* kSaveLogoImage = "DATA/WALL/USA/LOGO.AIM";
 constexpr int32_t kSaveBandLayer = 2;
+// The scene's own layer while a prompt is up. The window manager has no layer
+// to set: the guide a screen adds to it keeps the layers its widgets draw on.
 constexpr int32_t kSavePromptLayer = 5;
 // The pad bits a prompt decides with.
 constexpr int32_t kSaveDecideMask = 0x10000;
@@ -28,8 +30,9 @@ CTileBackground* save_logo_create(bool rotated);
 // wide), layer 3, black, at scale mode 0 and line spacing 0.2.
 void save_prompt_draw_message(int32_t slot, int32_t message, bool rotated);
 
-// The two answers under the message, the one under the cursor (0 yes, 1 no)
-// blinking; `frames` paces the blink.
+// The yes/no cursor: the two answers of "MENU.MES" (116, 117) under the
+// message, the one under the cursor (0 yes, 1 no) blinking; `frames` paces the
+// blink.
 void save_prompt_draw_yes_no(int32_t cursor, bool rotated, int32_t frames);
 
 // Whether the display is rotated, as the window manager has it.

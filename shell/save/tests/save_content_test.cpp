@@ -1,6 +1,6 @@
 // The save content: the checkpoint image it builds and loads, the saved copy,
 // the resume of a checkpoint, and its per-frame state machine over the
-// stand-in's save-data utility (verify, save, load, delete, failures that ask
+// console's save-data utility (verify, save, load, delete, failures that ask
 // for the memory-stick scene).
 #include <gtest/gtest.h>
 

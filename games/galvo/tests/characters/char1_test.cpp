@@ -61,7 +61,7 @@ TEST_F(Char1Test, TheThrowTurnsUnlessBackIsHeldAndStepsAtItsEnd) {
     }
 }
 
-// Open point: the computer's throw faces as the pad-driven one without back
+// The computer's throw faces as the pad-driven one without back
 // held, away from the direction it attacks in (not from its request byte,
 // which is 1 whenever the throw is taken, and would always face left).
 TEST_F(Char1Test, TheComputersThrowTurnsAwayFromItsDirection) {

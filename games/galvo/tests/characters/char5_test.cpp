@@ -235,7 +235,7 @@ TEST_F(Char5Test, TheHopKicksFlyAndLand) {
     }
 }
 
-// Open point: the computer's flurry gives its window a start of 15 frames
+// The computer's flurry gives its window a start of 15 frames
 // (the pad-driven flurry's continue window); it also ends when the round
 // is decided.
 TEST_F(Char5Test, TheComputersFlurryRunsFifteenFrames) {

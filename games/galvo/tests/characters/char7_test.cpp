@@ -289,7 +289,7 @@ TEST_F(Char7Test, TheComputersThrowGoesByItsDirection) {
     EXPECT_EQ(fighters[1].facing, 1);
 }
 
-// Open point: out of the air attack's reach the computer's airborne action
+// Out of the air attack's reach the computer's airborne action
 // asks character 7's word 3 (its dive check) while the throw request is
 // set: from a height of 104 the dive starts and the jump ends there; lower,
 // or on an attack request alone, the flight goes on.

@@ -162,7 +162,7 @@ std::vector<Row> rows11() {
 INSTANTIATE_TEST_SUITE_P(Character11, CharacterDataTest, testing::ValuesIn(rows11()),
                          [](const testing::TestParamInfo<Row>&) { return std::string("Character11"); });
 
-// Character 11's tables as given: the windows, the leap's points and their
+// Character 11's tables from the game: the windows, the leap's points and their
 // draws (points 0 to 7 three times in 32, 8 to 11 twice; the computer's
 // above and beside lists), the chain row.
 TEST(CharacterTables, Character11sTablesHoldTheirValues) {
@@ -186,7 +186,7 @@ TEST(CharacterTables, Character11sTablesHoldTheirValues) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(char11_chain_table[0][i], chain[i]);
 }
 
-// Character 8's tables as given: the charge windows (three equal), the
+// Character 8's tables from the game: the charge windows (three equal), the
 // rush rows, the lunge and slide rows, the leap's heights, the computer's
 // attack row.
 TEST(CharacterTables, Character8sTablesHoldTheirValues) {

@@ -60,7 +60,7 @@ TEST(DiscNames, EveryNameIsAnUpperCase83NameOfItsOwn) {
     }
 }
 
-// Names the listing gives by ranges and alternatives, at their ends.
+// Names the table gives by ranges and alternatives, at their ends.
 TEST(DiscNames, RangesAndAlternativesAreListedWhole) {
     const char* present[] = {
         "SLES_846.07",           "BGM\\RW5_ORG4.XA",         "SND\\O_SEL.VB",

@@ -250,7 +250,7 @@ TEST_F(DamageRules, ScoreEntriesComeByClassWithTheirKnockOutAlternates) {
     }
 }
 
-// The tables as given: the telling rows of the damage tables, rising rows,
+// The game's tables: the telling rows of the damage tables, rising rows,
 // the spread rows' ranges, the low-vitality bands and the divisors.
 TEST_F(DamageRules, TheTablesHoldTheirTellingValues) {
     const uint8_t galvo0_head[] = {4, 5, 5, 5, 5, 6}, galvo0_tail[] = {10, 10, 10, 12};

@@ -1,4 +1,4 @@
-// A display of 320 x 240 on the console stand-in for the ordering-table draw,
+// A display of 320 x 240 on our console for the ordering-table draw,
 // the engine's page and CLUT stores with a small texture, and the state the
 // tests change put back as they found it.
 #pragma once

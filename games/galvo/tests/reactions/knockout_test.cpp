@@ -53,7 +53,7 @@ TEST_F(KnockOutTest, EachActionFallsWithItsSetsAndFinishesAtTheFlightsEnd) {
     }
 }
 
-// The open point of character 8's companion at the knock-out: the fall
+// Character 8's companion at the knock-out: the fall
 // first refreshes its companion (the first attached object) whatever a
 // flash or a hit left in it: in use, owned by the fighter, in its side's
 // palette (5 on side 0, 20 on side 1). Other characters' attached objects

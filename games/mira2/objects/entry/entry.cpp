@@ -5,6 +5,7 @@
 
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/vehicles/riding.h"
 #include "games/mira2/framework/printing.h"
@@ -36,7 +37,6 @@ constexpr int32_t kCheatCrashes = 7;
 constexpr int32_t kPadRequestStart = 2048;
 constexpr uint8_t kBossDying = 136;  // collisions_off while a boss dies
 
-int16_t pixels(int32_t v) { return static_cast<int16_t>(v >> 16); }
 
 int stage_index() { return std::min<int>(game_state.flow.stage_number, 6); }
 
@@ -238,7 +238,7 @@ int32_t player_place_near(int16_t* x, int16_t* y, PlayerState& other) {
         const bool open = map_block_at(o, out) != kGameTrue || exposed;
         GameObject* which = nullptr;
         const bool clear = probe_blocked_which(o, &which) ? pass_through(*which) != 0 : !exposed;
-        const int32_t cx = pixels(other.head.x) + c.dx, cy = pixels(other.head.y) + c.dy;
+        const int32_t cx = whole_pixels(other.head.x) + c.dx, cy = whole_pixels(other.head.y) + c.dy;
         if (open && clear && !outside_placement_area(cx, cy)) {
             *x = static_cast<int16_t>(cx);
             *y = static_cast<int16_t>(cy);

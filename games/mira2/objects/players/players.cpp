@@ -1,4 +1,5 @@
 #include "games/mira2/objects/players/players.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/camera/camera.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/vehicles/riding.h"
@@ -24,7 +25,6 @@ namespace mira2 {
 namespace {
 
 constexpr int32_t kPixel = 1 << 16;
-int16_t pixels(int32_t v) { return static_cast<int16_t>(v >> 16); }
 
 constexpr uint8_t kPadDirections[16] = {0, 8, 24, 0, 16, 12, 20, 0, 0, 4, 28, 0, 0, 0, 0, 0};
 
@@ -71,7 +71,7 @@ constexpr uint8_t kSplashOn = 128;
 constexpr uint8_t kSplashLayer = 4;
 
 int side_of_hurt(const PlayerState& p) {
-    return (p.hurt_from_x < pixels(p.head.x) ? 2 : 0) + (p.hurt_from_y < pixels(p.head.y) ? 1 : 0);
+    return (p.hurt_from_x < whole_pixels(p.head.x) ? 2 : 0) + (p.hurt_from_y < whole_pixels(p.head.y) ? 1 : 0);
 }
 
 bool probe_at(PlayerState& p, int dx, int dy) {
@@ -485,8 +485,8 @@ void player_unstick(PlayerState& p) {
 void player_dying(PlayerState& p, PlayerShot* shots) {
     if (p.state_timer != kDeathFrames) {
         PlayerWords& words = game_state.player_words;
-        words.entry_x = pixels(p.head.x);
-        words.entry_y = pixels(p.head.y);
+        words.entry_x = whole_pixels(p.head.x);
+        words.entry_y = whole_pixels(p.head.y);
         p.death_x = p.head.x;
         p.death_y = p.head.y;
         p.buttons = p.pressed = 0;

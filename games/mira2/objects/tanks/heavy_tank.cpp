@@ -8,6 +8,7 @@
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/launchers/family_helpers.h"
@@ -24,19 +25,8 @@ constexpr uint8_t kHidden = 255;
 constexpr int kTurretReach = 20;  // ours: the shells leave 20 pixels along the turret's direction
 
 constexpr ObjectDescriptor hull_kind(uint8_t speed, uint8_t flags, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 10;
-    d.layer = kHidden;
-    d.score_kind = 12;
-    d.speed_class = speed;
-    d.flags = flags;
-    d.class_b = 2;
-    d.handler_active = active;
-    d.handler_other = missiles_tanks_id(kMtHeavyTankHit);
-    d.script = script;
-    return d;
+    return ObjectKind(kHidden, flags, active, missiles_tanks_id(kMtHeavyTankHit), script).attack(10).score(12)
+        .speed(speed).class_b(2);
 }
 
 constexpr ObjectDescriptor front_kind(int v) {

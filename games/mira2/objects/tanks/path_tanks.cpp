@@ -8,6 +8,7 @@
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -24,19 +25,8 @@ constexpr uint8_t kPartFlags = kObjKeptOffscreen | kObjNoContact | kObjNoShotTes
 constexpr uint8_t kHidden = 255;
 
 constexpr ObjectDescriptor box_kind(uint8_t attack, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = kHidden;
-    d.score_kind = 8;
-    d.speed_class = 16;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen;
-    d.class_b = 2;
-    d.handler_active = active;
-    d.handler_other = missiles_tanks_id(kMtPathTankHullHit);
-    d.script = script;
-    return d;
+    return ObjectKind(kHidden, kObjFollowsMap | kObjKeptOffscreen, active, missiles_tanks_id(kMtPathTankHullHit),
+                      script).attack(attack).score(8).speed(16).class_b(2);
 }
 
 constexpr ObjectDescriptor part_kind(uint8_t layer, uint32_t active, ScriptPos script) {

@@ -32,13 +32,8 @@ constexpr ObjectDescriptor pure_script_kind(uint8_t layer, uint8_t flags, Script
 }
 
 constexpr ObjectDescriptor bomb_kind() {
-    ObjectDescriptor d = follower_kind(1, kBombFlagsHeld, transports_id(kTrBombRun), armed_transport_scripts.bomb_wait, 2);
-    d.attack = 12;
-    d.speed_class = 40;
-    d.hp = 1;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 6;
-    d.handler_other = transports_id(kTrBombBurst);
-    return d;
+    return follower_kind(1, kBombFlagsHeld, transports_id(kTrBombRun), armed_transport_scripts.bomb_wait, 2).attack(12)
+        .speed(40).hp(1).boxes(6, 6).other(transports_id(kTrBombBurst));
 }
 
 GameObject* body_of(GameObject& o) { return troop_live(armed_work(o).body.get(), kParamArmedBody); }
@@ -139,7 +134,7 @@ void bomb_arm(GameObject& flash, ScriptPos pos) {
         bomb->flags = static_cast<uint8_t>((bomb->flags & kBombArmMask) | kObjUncountedBullet);
         bomb->anim_timer = 1;
     }
-    troop_go_on(flash, pos);
+    obj_script_after(flash, pos);
 }
 
 void bomb_run(GameObject& bomb) {
@@ -175,7 +170,7 @@ void transport_deck_drop(GameObject& deck, ScriptPos pos) {
             }
         }
     }
-    troop_go_on(deck, pos);
+    obj_script_after(deck, pos);
 }
 
 void crew_drop(GameObject& deck) {

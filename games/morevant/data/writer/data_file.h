@@ -1,8 +1,8 @@
 // Our game data file MOREVA_P.BIN for the test disc: 1676 sectors cut by the
 // parts table (../data_file_parts.h). Part 0 is our program image (the ROM
 // image with our tables at the addresses the port layer reads them); every
-// other part holds what the port's loaders and the seams of the translated
-// program read of it, and elsewhere each sector starts with a tag naming its
+// other part holds what the port's loaders and the translated program read of
+// it, and elsewhere each sector starts with a tag naming its
 // part and its sector within the part (part_tag), so that a read that lands
 // in the wrong place shows.
 #pragma once

@@ -18,7 +18,7 @@
 // is tile 0. So a
 // streamed map can be checked against the camera through stage_tile(), and
 // the tile numbers stay within the 256 tiles of the program's built-in tile
-// block, which the stage set-up's stand-in shows as the layers' graphics.
+// block, which the layers show as their graphics.
 #pragma once
 #include <cstdint>
 #include <string>

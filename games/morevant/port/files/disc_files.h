@@ -6,7 +6,8 @@
 //
 // A row with a path names a file the game needs: a file that cannot be
 // opened, or is shorter than the sectors asked for, stops the run with a
-// message naming it (the letter reports success and reads nothing). A row
+// message naming it, rather than report success with nothing read and leave
+// the game running on data it never got. A row
 // without a path reads nothing and answers the request number, as the title
 // and card screens expect.
 #pragma once

@@ -6,7 +6,7 @@
 // the attack's wide hit box reaches every object in view. And the short
 // effect (type 26): 22 frames of its animation, then its slot is marked free
 // and given to no list (its slot stays lost to the lists until the stage's
-// reset, as the letter has it).
+// reset, as the game's own routine leaves it).
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The disc data files by position: which requests read and what; a missing
-// or short data file stops the run naming it (the letter's reads report
-// success with nothing read); reads into EmuMemory stop at their region's
+// or short data file stops the run naming it (rather than report success
+// with nothing read); reads into EmuMemory stop at their region's
 // end; the music pause and the audio mix.
 #include "games/morevant/port/files/disc_files.h"
 

@@ -101,8 +101,8 @@ void write_the_checkpoint(const std::string& out) {
     std::memcpy(image.data() + kCheckpointHeaderSize, &block, sizeof block);
     checkpoint_set_total(image.data(), static_cast<int32_t>(kCheckpointHeaderSize + sizeof block));
     checkpoint_refresh_checksum(image.data());
-    // As the save-data utility writes it, so that the front end's stand-in
-    // hands it over.
+    // As the save-data utility writes it, so that the run, doing the front
+    // end's part, hands it over.
     console::test::savedata_write_stored(out + "/ms", kSaveProductCode, "U001", kSaveFileName, image,
                                          savedata_slot_key(SaveSlot::Checkpoint).bytes);
 }

@@ -30,7 +30,7 @@ static_assert(sizeof(Hum7Work) <= sizeof(galvo::FighterRound::char_work));
 
 Hum7Work& hum7_work(galvo::FighterRecord& f);
 
-// Character data as given: the standing and crouching distance tables
+// The game's character data: the standing and crouching distance tables
 // (punch light, medium, heavy, kick light, medium, heavy) and the completion
 // thresholds by strength.
 extern const int16_t kHum7StandDistances[6];

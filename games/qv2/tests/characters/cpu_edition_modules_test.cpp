@@ -265,7 +265,7 @@ TEST_F(CpuEditionModules, CharacterTensAttacksByStrengthAndDistance) {
 // jump's sideways motion: the variant and the answer to the engine's air
 // state (1 started, 0 for character 8's and for character 10's kick, which
 // starts nothing: the fighter stays in its jump).
-// Open point, character 7's air grab: a script's jumping attack of
+// Character 7's air grab: a script's jumping attack of
 // strength 3 to 7 reaches the fighter as 0 to 2, which character 7's jumping
 // attack answers with a jumping punch or kick (variant strength + 1), so
 // the air grab of the strengths past 2 is never asked for.

@@ -691,11 +691,11 @@ TEST_F(HumanThrows, CharacterThreesSpecialsPlayOutAfterTheReleaseAndTheLanding) 
     });
 }
 
-// Open point, the charge's "first standing light punch variant 6 with its
-// move just started": character 3's charged special A (the horizontal
-// charge in state 2) stays charged with away let go while throw A (the
-// standing punch's variant 6) is in its first frame, which turns the
-// fighter round; otherwise letting away go opens the release window.
+// The charge held through throw A's first frame: character 3's charged
+// special A (the horizontal charge in state 2) stays charged with away let go
+// while throw A (the standing light punch's variant 6) is in its first frame,
+// which turns the fighter round; otherwise letting away go opens the release
+// window.
 TEST_F(HumanThrows, CharacterThreesChargeHoldsThroughThrowAsStart) {
     const struct {
         bool throwing;
@@ -767,7 +767,7 @@ TEST_F(HumanThrows, CharacterThreesVictoryPosesOrGoesToTheEnding) {
     });
 }
 
-// Open point, special B's "contact step" (within 32 pixels of the opponent:
+// Special B's contact step (within 32 pixels of the opponent:
 // the ending's objects 13, 11 and 12, 6 pixels and animation (44, 0)) is
 // the meeting step of character 3's ending act, which its victory runs in
 // the ending's phase 2: it walks up to the opponent and meets it there.

@@ -95,9 +95,9 @@ TEST_F(Qv2RoundResult, ATenthDrawEndsTheMatchByPlayKind) {
     EXPECT_EQ(p.pad_driven, 0);
 }
 
-// The letter gives the other play kinds nothing to do at a tenth draw (the
-// step would stay on the round's end for good): the match ends with side 1
-// as the loser, as the engine's draws end it.
+// The other play kinds have no step of their own at a tenth draw (the step
+// would stay on the round's end for good): the match ends with side 1 as the
+// loser, as the engine's draws end it.
 TEST_F(Qv2RoundResult, ATenthDrawOutsideArcadeEndsTheMatchWithSideOneTheLoser) {
     training_dummy_action = 1;  // training judges its rounds
     for (uint8_t kind : {uint8_t(2), uint8_t(3)}) {
@@ -113,7 +113,8 @@ TEST_F(Qv2RoundResult, ATenthDrawOutsideArcadeEndsTheMatchWithSideOneTheLoser) {
 }
 
 // Two rounds win; the winner's tallies count when the loser plays from a
-// pad (the letter counts them for the loser, the winner's streak cleared).
+// pad (never for the loser with the winner's streak cleared, which would
+// credit the wrong side).
 TEST_F(Qv2RoundResult, TwoRoundsWinAndTheWinnersTalliesCount) {
     struct Case {
         int winner;

@@ -1,6 +1,7 @@
 // The seven lists' type tables, one handler per type word in use (A: 0-136,
-// B: 0-40, C: 0-92, D: 0-84, E: 0-40, F: 0-244, G: 0-8). A type whose handler
-// is not built yet holds its list's stand-in.
+// B: 0-40, C: 0-92, D: 0-84, E: 0-40, F: 0-244, G: 0-8). A type word with no
+// handler of its own holds its list's unhandled-type routine
+// (unhandled_types.cpp), which names it in the diagnostics and frees the slot.
 #include <array>
 
 #include "games/tallowmere/program/bosses/groups/acrobat_pair68.h"

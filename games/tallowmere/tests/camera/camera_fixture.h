@@ -1,6 +1,6 @@
 // A fixture for the playfield camera and the background layer: MachineTest
 // with the camera records, the players and the stage set by each test, and
-// the cells the Part's tile-map layouts name.
+// the cells the module's tile-map layouts name.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -34,8 +34,9 @@ TEST(PauseMenu, StartOpensItAndQuittingGoesThroughTheAutomaticSaveToTheFrontEnd)
         press_start_in_next_frame();
         ADD_FAILURE() << "the module did not leave";
     });
-    // The save scene (a stand-in: the save scenes come with saving) was
-    // asked for with the quit noted, and the module left for the front end.
+    // The save scene (the script's own, scripted_menus.h, in place of the
+    // real one) was asked for with the quit noted, and the module left for
+    // the front end.
     EXPECT_EQ(g_opened, (std::vector<int32_t>{kScenePause, 22, kSceneSaveFirst}));
     EXPECT_EQ(g_quit_at_save, 1);
     EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;

@@ -1,4 +1,4 @@
-// The asset pack read through the FileLoader on the console stand-in: lookups
+// The asset pack read through the FileLoader on our console: lookups
 // by path, whole and piecewise reads, seeks, and directories that do not hold
 // together.
 #include <gtest/gtest.h>

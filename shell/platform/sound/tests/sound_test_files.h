@@ -1,5 +1,5 @@
 // Sound files and a sound start for the sound tests: music tracks in the
-// stand-in decoder's format whose frames say which track and frame they are,
+// console's own track format whose frames say which track and frame they are,
 // effect banks of ADPCM samples at their tables' offsets.
 #pragma once
 #include <cstdint>

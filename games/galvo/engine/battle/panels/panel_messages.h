@@ -1,6 +1,6 @@
 // The panels' and the battle menu's messages, by number: text scripts of our
-// own (the letter keeps the texts' tile codes to the game's data), each
-// written into the text entries of its side's panel or of the menu.
+// own (the game's own texts are tile codes of its data), each written into
+// the text entries of its side's panel or of the menu.
 #pragma once
 #include <cstdint>
 

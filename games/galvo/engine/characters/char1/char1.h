@@ -52,7 +52,7 @@ static_assert(sizeof(Char1Work) <= sizeof(FighterRound::char_work));
 Char1Work& char1_work(FighterRecord& f);
 Char1CpuWork& char1_cpu_work(FighterRecord& f);
 
-// The tables as given: the windows after the charge (8 to 15 frames) and the
+// The game's tables: the windows after the charge (8 to 15 frames) and the
 // moves' speeds (8.8 pixels a frame, x toward the facing side).
 extern const int8_t char1_charge_windows[2][32];
 extern const int16_t char1_dive_speeds[3];

@@ -1,4 +1,4 @@
-// Character 1's data: the tables as given (charge windows, speeds, throw
+// Character 1's data: the game's tables (charge windows, speeds, throw
 // boxes) and our own animation sets, boxes, hold points and the arms
 // object's animations.
 #include "games/galvo/engine/characters/char1/char1.h"

@@ -1,4 +1,4 @@
-// Character 10's tables as given (the charge windows, rush distances, burst
+// Character 10's tables from the game (the charge windows, rush distances, burst
 // rows and levels, chain rows, the throw box) and our own animations: the
 // fighter's sets 0 to 39 and the victory objects' two.
 #include <initializer_list>

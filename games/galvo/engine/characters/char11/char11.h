@@ -33,7 +33,7 @@ static_assert(sizeof(Char11Work) <= sizeof(FighterRound::char_work));
 Char11Work& char11_work(FighterRecord& f);
 FighterRecord& char11_fighter();
 
-// The tables as given.
+// The game's tables.
 extern const int8_t char11_charge_windows[2][32];
 extern const int8_t char11_leap_points[12][2];  // x offset from the opponent, height
 extern const int8_t char11_cpu_leap_points[12][2];

@@ -1,4 +1,4 @@
-// Character 11's tables as given (the charge windows, the leap's target
+// Character 11's tables from the game (the charge windows, the leap's target
 // points and their draws, the chain row, the throw boxes, a copy for each
 // module where both hold one) and our own animation sets.
 #include <initializer_list>

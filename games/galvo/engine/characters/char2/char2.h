@@ -53,7 +53,7 @@ Char2Work& char2_work(FighterRecord& f);
 EffectObject* char2_victory_object(FighterRecord& f);
 const HoldEntry* char2_hold_points(FighterRecord& f);
 
-// The tables as given.
+// The game's tables.
 extern const int8_t char2_charge_windows[2][32];  // down charge, back charge
 extern const int16_t char2_dive_speeds[3];
 extern const uint8_t char2_dive_frames[3];

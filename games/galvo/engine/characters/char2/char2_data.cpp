@@ -1,4 +1,4 @@
-// Character 2's data: the tables as given (charge windows, speeds, flight
+// Character 2's data: the game's tables (charge windows, speeds, flight
 // frames, the throw box, the computer's attack table) and our own animation
 // sets, boxes and hold-point lists.
 #include "games/galvo/engine/characters/char2/char2.h"

@@ -1,4 +1,4 @@
-// Character 3's tables as given (release windows, recoveries, the leap's
+// Character 3's tables from the game (release windows, recoveries, the leap's
 // motion, throw boxes, chain rows) and our own animations: the fighter's
 // sets 0 to 44 and the projectile's three.
 #include "games/galvo/engine/characters/char3/char3.h"

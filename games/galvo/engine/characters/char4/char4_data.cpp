@@ -1,4 +1,4 @@
-// Character 4's tables as given (patterns, windows, rising speeds, chain
+// Character 4's tables from the game (patterns, windows, rising speeds, chain
 // rows, throw boxes) and our own animations: the fighter's sets 0 to 43 and
 // the projectile's three.
 #include "games/galvo/engine/characters/char4/char4.h"

@@ -74,7 +74,7 @@ static_assert(sizeof(Char5CpuWork) <= sizeof(FighterRound::char_work));
 Char5Work& char5_work(FighterRecord& f);
 Char5CpuWork& char5_cpu_work(FighterRecord& f);
 
-// The tables as given. The spinning kick by strength: first period, period
+// The game's tables. The spinning kick by strength: first period, period
 // change, frames at full speed; the charge's release windows, the half
 // circle's windows and its strength limits; the flurry's press windows by
 // kick; the throw boxes (0 standing, 1 air).

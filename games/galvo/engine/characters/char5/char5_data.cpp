@@ -1,4 +1,4 @@
-// Character 5's data: the tables as given (the spinning kick's constants,
+// Character 5's data: the game's tables (the spinning kick's constants,
 // the charge's and the half circle's windows, the half circle's strength
 // limits, the flurry's press windows, the throw boxes) and our own
 // animation sets, boxes, hold points and the projectile's animation.

@@ -44,7 +44,7 @@ static_assert(sizeof(Char6Work) <= sizeof(FighterRound::char_work));
 
 Char6Work& char6_work(FighterRecord& f);
 
-// The tables as given: the throw boxes (0 to 10 the close throws and
+// The game's tables: the throw boxes (0 to 10 the close throws and
 // holds, 11 the command throw), the circle's window table, the eight
 // circles' directions, the holds' lengths by kind and the computer's attack
 // table (rows: gap threshold, set, near variant, far variant, near

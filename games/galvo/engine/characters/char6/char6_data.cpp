@@ -1,4 +1,4 @@
-// Character 6's data: the tables as given (throw boxes, the circle's
+// Character 6's data: the game's tables (throw boxes, the circle's
 // windows and directions, the holds' lengths, the computer's attack table)
 // and our own animation sets, boxes and hold points.
 #include "games/galvo/engine/characters/char6/char6.h"

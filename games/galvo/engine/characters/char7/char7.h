@@ -48,7 +48,7 @@ static_assert(sizeof(Char7Work) <= sizeof(FighterRound::char_work));
 
 Char7Work& char7_work(FighterRecord& f);
 
-// The tables as given. Thresholds by strength (an attack is far beyond
+// The game's tables. Thresholds by strength (an attack is far beyond
 // them): standing punch, standing kick, crouching punch, crouching kick
 // (its light one always far).
 extern const int16_t char7_far_thresholds[4][3];

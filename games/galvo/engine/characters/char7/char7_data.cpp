@@ -1,4 +1,4 @@
-// Character 7's data: the tables as given (thresholds, the dive's motion,
+// Character 7's data: the game's tables (thresholds, the dive's motion,
 // slide speeds, teleport offsets, the motion patterns and windows, the
 // computer's attack table, the throw boxes, the floating pose's bob) and our
 // own animation sets, boxes, hold points and projectile animations.

@@ -37,7 +37,7 @@ static_assert(sizeof(Char8Work) <= sizeof(FighterRound::char_work));
 Char8Work& char8_work(FighterRecord& f);
 FighterRecord& char8_fighter();
 
-// The tables as given (both modules hold equal copies).
+// The game's tables (both modules hold equal copies).
 extern const int8_t char8_charge_windows[3][32];
 extern const uint8_t char8_rush_sets[3];
 extern const int16_t char8_rush_speeds[3];

@@ -1,4 +1,4 @@
-// Character 8's tables as given (the charge windows, the rush, lunge and
+// Character 8's tables from the game (the charge windows, the rush, lunge and
 // slide rows, the leap's target heights, the computer's attack table, the
 // throw boxes, a copy for each module) and our own animation sets.
 #include <initializer_list>

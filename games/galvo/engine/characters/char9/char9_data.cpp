@@ -1,4 +1,4 @@
-// Character 9's tables as given (patterns, windows, lateness, the leap's
+// Character 9's tables from the game (patterns, windows, lateness, the leap's
 // rows, the rising attack's speeds, the chain rows, the throw box) and our
 // own animations: the fighter's sets 0 to 40 and the projectile's six.
 #include "games/galvo/engine/characters/char9/char9.h"

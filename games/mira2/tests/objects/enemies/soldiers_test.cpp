@@ -86,7 +86,7 @@ TEST_F(Mira2Soldiers, EveryDecisionRowFillsTheScale) {
 }
 
 TEST_F(Mira2Soldiers, WayOutsTryTheNearestTurnsFirstAndTheReverseLast) {
-    // List 0 as given, and each record's point that of its new direction.
+    // List 0 as the game holds it, and each record's point that of its new direction.
     const WayOut list0[kWayOuts] = {{-2, 4, 4},    {-2, -4, 28},  {-8, 6, 8},  {-8, -6, 24},
                                     {-14, 4, 12}, {-14, -4, 20}, {-16, 0, 16}};
     const SoldierOffset point[8] = {{0, 0}, {-2, 4}, {-8, 6}, {-14, 4}, {-16, 0}, {-14, -4}, {-8, -6}, {-2, -4}};

@@ -32,7 +32,7 @@ constexpr uint8_t kRecovery = 25;
 constexpr int32_t kGroundY = 40 << 16;
 
 // The arc of special B by strength (ours): the horizontal speed in whole
-// pixels, the rise in 16.16; the slowdown and the gravity as given.
+// pixels, the rise in 16.16; the game's slowdown and gravity.
 constexpr uint8_t kArcSpeed[3] = {24, 28, 32};
 constexpr int32_t kArcRise[3] = {0x30000, 0x38000, 0x40000};
 constexpr int32_t kArcSlowdown = -0x80000, kArcGravity = -0x6000;
