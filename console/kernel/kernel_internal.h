@@ -235,7 +235,7 @@ KThread* find_thread(int id);
 void contexts_release_thread(Kernel& k, KThread* t);
 void contexts_release_all(Kernel& k);
 const char* thread_state_name(ThreadState s);
-void lock_free_graveyard(Kernel& k);
+void lock_free_graveyard(Kernel& k, const KThread* keep = nullptr);
 int create_user_main(std::function<int()> entry);
 
 // What the kernel folder's other services keep for tests and take from them

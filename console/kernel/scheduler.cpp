@@ -181,9 +181,21 @@ void make_ready(KThread* t, int result) {
 }
 
 void resumed(Kernel& k) {
-    if (KThread* d = k.dying) {
-        d->fibre_done = true;
-        k.dying = nullptr;
+    KThread* d = k.dying;
+    if (d == nullptr) return;
+    d->fibre_done = true;
+    k.dying = nullptr;
+    if (d->deleted) {
+        // A thread deleted as it ended (ExitDeleteThread) has just left its
+        // stack for good: the stack goes back to the pool now. A thread that a
+        // module starts and ends again and again (the music thread, once a
+        // track) would otherwise hold one stack per end until some later
+        // thread call swept them, and the pool would run dry for the contexts.
+        // Its record stays until the next sweep: the code that ended it may
+        // still read it.
+        stack_pool_give(d->stack);
+        d->stack = {};
+        lock_free_graveyard(k, d);
     }
 }
 

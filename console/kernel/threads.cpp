@@ -91,12 +91,13 @@ bool start_fibre(Kernel& k, KThread* t) {
 }  // namespace
 
 // Returns the stacks of deleted console threads whose fibre is done to the
-// pool (a fibre still on its stack keeps it until a later call).
-void lock_free_graveyard(Kernel& k) {
+// pool (a fibre still on its stack keeps it until a later call) and drops
+// their records, but for `keep`'s.
+void lock_free_graveyard(Kernel& k, const KThread* keep) {
     auto& g = k.graveyard;
     for (auto it = g.begin(); it != g.end();) {
         KThread* t = it->get();
-        if (t->fibre_started && !t->fibre_done) { ++it; continue; }
+        if (t == keep || (t->fibre_started && !t->fibre_done)) { ++it; continue; }
         stack_pool_give(t->stack);
         it = g.erase(it);
     }

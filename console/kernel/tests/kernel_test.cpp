@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/graphics/display.h"
+#include "console/kernel/contexts_testhooks.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/kernel_testhooks.h"
 #include "testing/harness/run_console.h"
@@ -234,6 +235,22 @@ TEST(KernelDeathTest, WatchdogStopsAThreadThatNeverBlocks) {
 }
 
 int exits_deleted(uint32_t, void*) { console::ExitDeleteThread(3); }
+
+// A thread that deletes itself as it ends gives its stack back as soon as it
+// has left it, as a music thread started and ended once a track does: a long
+// run of tracks keeps the pool level for the other threads and the contexts.
+TEST(Kernel, AThreadThatDeletesItselfAsItEndsGivesItsStackBackAtOnce) {
+    harness::run_console([] {
+        const size_t before = console::test::stack_pool_bytes_in_use();
+        for (int track = 0; track < 8; ++track) {
+            const int id = console::CreateThread("bgm_thread", exits_deleted, 21, 0x5000);
+            ASSERT_GT(id, 0);
+            ASSERT_EQ(console::StartThread(id), 0);  // it runs at once (a higher priority) and ends
+            EXPECT_EQ(console::WaitThreadEnd(id), console::kErrorIllegalThreadId) << "track " << track;
+            EXPECT_EQ(console::test::stack_pool_bytes_in_use(), before) << "after track " << track;
+        }
+    });
+}
 
 TEST(Kernel, ThreadCreationFailureCanBeInjectedByName) {
     harness::run_console([] {

@@ -101,7 +101,6 @@ void list_load(const char* name) {
 }
 
 inline constexpr auto kTitleCaption = text_script<48>(150, 0x2E, {{148, 176, "GALVO"}, {132, 48, "(C) 1999"}});
-inline constexpr auto kPrompt = text_script<40>(190, 0x2E, {{124, 80, "PUSH START"}});
 inline constexpr auto kRankCaption = text_script<48>(0, 0x2E, {{120, 232, "BEST FIVE"}});
 
 // The title's two 16.16 vertical origins (layers 1 and 2), whose pixels the
@@ -247,7 +246,7 @@ void prompt_blink() {
         p.shown = !p.shown;
         p.counter = p.shown ? kShownFrames : kHiddenFrames;
     }
-    text_layer_put(kPrompt.data(), p.shown);
+    text_layer_put(title_start_text, p.shown);  // the start text's own script
 }
 
 void title_sequence_step() {

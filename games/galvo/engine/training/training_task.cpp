@@ -103,9 +103,12 @@ const std::vector<uint8_t> kQuestion = text_script_of(kQuestionEntry, {{120, 150
 const std::vector<uint8_t> kClosingCaption =
     text_script_of(kTrainingTextEntry, {{128, 130, kItemAttribute, "END OF TRAINING"}});
 
-// The menu's own colours (our data).
+// The menu's own colours (our data): the row the cursor's item is drawn
+// with (attribute 14). Our letters take colour 15 for their ink and colour
+// 1 for their dark edge, so colour 15 is the cursor item's bright yellow;
+// a dark one there would leave that item unreadable on the black.
 constexpr uint16_t kMenuColours[16] = {0x0000, 0x8000, 0xFFFF, 0xEF7B, 0xDEF7, 0xCE73, 0xBDEF, 0xAD6B,
-                                       0x801F, 0x83E0, 0xFC00, 0x83FF, 0xFC1F, 0xFFE0, 0x9CE7, 0x8C63};
+                                       0x801F, 0x83E0, 0xFC00, 0x83FF, 0xFC1F, 0xFFE0, 0x9CE7, 0xABFF};
 
 bool screen_style1() { return engine_records.current_options.bytes[kOptionScreenStyle] == 1; }
 

@@ -14,8 +14,11 @@ constexpr uint8_t kLightColours[16] = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1,
 }  // namespace
 
 // Two type-113 lights, the type-18 lights on sub-type 255, one start text,
-// no fast fade-in, 32 backdrop colours.
-const TitleScreenForm title_screen_form{true, 255, 1, false, false, 32, true};
+// a fast fade-in, 32 backdrop colours. The title screen comes after a boot
+// task that has put every palette at its black level (the return from a
+// game, or a start from the edition program): without a fade-in of its own
+// it would stand black for its 1500 frames.
+const TitleScreenForm title_screen_form{true, 255, 1, false, true, 32, true};
 
 void title_data_copy() { title_data_fill(kTitleDataWordsA); }
 

@@ -16,6 +16,7 @@
 #include "console/host/headless/screenshot.h"
 #include "console/kernel/run.h"
 #include "games/galvo/tests/program/headless_run.h"
+#include "games/galvo/tests/program/picture_boxes.h"
 #include "testing/harness/frames.h"
 
 namespace {
@@ -23,33 +24,12 @@ namespace {
 constexpr int kFrames = 3600;
 constexpr int kEvery = 100;
 
-// The picture is 384 x 240. On a new stick the display mode is 3 and the
-// screen size full screen: the picture's lines 12 to 231 (12 cut at the top,
-// 8 at the bottom) fill the whole 480 x 272 screen, so a point (x, y) of the
-// picture lies at (x * 480 / 384, (y - 12) * 272 / 220).
-constexpr int kCutTop = 12, kShownLines = 240 - 12 - 8;
-struct Box {
-    int x0, y0, x1, y1;  // picture pixels
-};
-int screen_x(int x) { return x * 480 / 384; }
-int screen_y(int y) { return (y - kCutTop) * 272 / kShownLines; }
-
-struct Colour {
-    uint8_t r, g, b;
-};
-// Pixels of the box within 12 of the colour in each channel.
-int pixels_of(const console::Rgba& f, const Box& b, Colour c) {
-    int n = 0;
-    const auto near = [](int a, int e) { return a - e <= 12 && e - a <= 12; };
-    for (int y = std::max(0, screen_y(b.y0)); y < std::min(f.height, screen_y(b.y1)); ++y) {
-        for (int x = std::max(0, screen_x(b.x0)); x < std::min(f.width, screen_x(b.x1)); ++x) {
-            const uint8_t* p = &f.pixels[(size_t(y) * f.width + x) * 4];
-            if (near(p[0], c.r) && near(p[1], c.g) && near(p[2], c.b)) ++n;
-        }
-    }
-    return n;
-}
-int area(const Box& b) { return (screen_x(b.x1) - screen_x(b.x0)) * (screen_y(b.y1) - screen_y(b.y0)); }
+using galvo_test::area;
+using galvo_test::Box;
+using galvo_test::Colour;
+using galvo_test::five;
+using galvo_test::lit_pixels;
+using galvo_test::pixels_of;
 
 // What the battle screen shows (engine/battle/, the demonstration's stage of
 // data/writer/, our stage 0 in this run): a dawn sky over hills and houses and
@@ -58,9 +38,6 @@ int area(const Box& b) { return (screen_x(b.x1) - screen_x(b.x0)) * (screen_y(b.
 // yellow, its back dark red), and the fighters: our figure with a head of skin
 // colour, side 0's body red and side 1's blue. The screen shows 5 bits a
 // channel (c * 255 / 31).
-constexpr Colour five(int r, int g, int b) {
-    return Colour{uint8_t(r * 255 / 31), uint8_t(g * 255 / 31), uint8_t(b * 255 / 31)};
-}
 constexpr Box kBars[2] = {{34, 41, 158, 47}, {210, 41, 334, 47}};
 constexpr Colour kBarColour = five(31, 28, 6), kBarBackColour = five(14, 2, 2);
 // The sky above the hills.
@@ -70,16 +47,6 @@ constexpr Colour kSkin = five(30, 22, 16), kBody[2] = {five(26, 4, 4), five(4, 1
 // The title's prompt (the text layer's entries from x 124, the script's y 80:
 // the picture's rows 176 to 192, 8 lines up).
 constexpr Box kPrompt{124, 164, 208, 188};
-
-int lit_pixels(const console::Rgba& f, const Box& b) {
-    int n = 0;
-    for (int y = std::max(0, screen_y(b.y0)); y < std::min(f.height, screen_y(b.y1)); ++y)
-        for (int x = std::max(0, screen_x(b.x0)); x < std::min(f.width, screen_x(b.x1)); ++x) {
-            const uint8_t* p = &f.pixels[(size_t(y) * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
-}
 
 TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessThroughTheAttractCycle) {
     const galvo::RunFolder folder("galvo_run");

@@ -23,7 +23,8 @@ namespace galvo_test {
 
 using BlankLook = void (*)();
 
-inline console::RunResult watched_run(const char* tag, int frames, BlankLook look) {
+// With `pad_script` (a pad script file) the pad plays it from the first frame.
+inline console::RunResult watched_run(const char* tag, int frames, BlankLook look, const std::string& pad_script = {}) {
     static BlankLook g_look = nullptr;
     g_look = look;
     const std::string out = harness::temp_dir(tag);
@@ -33,6 +34,7 @@ inline console::RunResult watched_run(const char* tag, int frames, BlankLook loo
     c.memstick_dir = out + "/ms";
     c.state_dir = out + "/state";
     c.frames = frames;
+    c.pad_script = pad_script;
     std::filesystem::create_directories(c.memstick_dir);
     const ProgramState keep;
     const console::RunResult r = harness::run_console(c, [] {

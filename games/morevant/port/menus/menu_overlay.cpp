@@ -32,9 +32,15 @@ struct Line {
     const char* text;
     int16_t x, y;
 };
+// The item "controller setting" is two lines. Set 8 lines apart, as the
+// earlier edition set them, our 6-row letters keep two clear lines between
+// them, which the screen's stretch of the picture (232 lines onto 272, with
+// its filtering) blurs to one faint row: the lines run into each other. The
+// second line stands 2 lines lower (y 122), leaving a gap a person sees and
+// still nearer to "controller" than to "quit", so the two read as one item.
 constexpr Line kPausePage[6] = {
     {"    pause     ", 72, 72},  {"   continue   ", 72, 96}, {"   controller ", 72, 112},
-    {"   setting    ", 72, 120}, {"   quit       ", 72, 136}, {"press P button", 72, 160},
+    {"   setting    ", 72, 122}, {"   quit       ", 72, 136}, {"press P button", 72, 160},
 };
 constexpr Line kKeyPage[5] = {
     {"       key config.        ", 24, 96},  {"         shot             ", 24, 112},

@@ -65,6 +65,27 @@ int rows_between(const console::Rgba& f, int x0, int x1, int top) {
     return n;
 }
 
+// The longest run of screen rows from the frame's line y0 to y1 (from x0 to
+// x1) that a person sees dark (no pixel brighter than dark grey) and that a
+// lit row follows: the clear gap under one line of the menu before the next.
+int dark_rows_before_a_line(const console::Rgba& f, int x0, int x1, int y0, int y1) {
+    int run = 0, longest = 0;
+    for (int sy = screen_row(f, y0); sy < screen_row(f, y1); ++sy) {
+        int m = 0;
+        for (int x = x0 * f.width / 256; x < x1 * f.width / 256; ++x) {
+            const uint8_t* p = &f.pixels[(static_cast<size_t>(sy) * f.width + x) * 4];
+            m = std::max(m, p[0] + p[1] + p[2]);
+        }
+        if (m <= 90) {
+            ++run;
+        } else {
+            if (run > 0) longest = std::max(longest, run);
+            run = 0;
+        }
+    }
+    return longest;
+}
+
 // The cells of background 3 linked into the ordering table of the frame
 // composed last.
 int text_layer_cells() {
@@ -91,8 +112,9 @@ struct PlaySeen {
     // Coloured pixels of the pause page above its prompt line, white ones
     // of its lit line "continue".
     int pause_colours = -1, continue_white = -1;
-    // Screen rows between the lines of its item "controller setting".
-    int item_rows_apart = -1;
+    // Screen rows between the lines of its item "controller setting", and
+    // the dark ones among them.
+    int item_rows_apart = -1, item_dark_rows = -1;
 };
 
 TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
@@ -124,8 +146,10 @@ TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
         seen.pause_colours = coloured(page, 64, 64, 192, 158);
         seen.continue_white = white(page, 96, 96, 168, 104);
         press(kDown);
-        // "controller" (y 112) over "setting" (y 120), lit together.
-        seen.item_rows_apart = rows_between(picture_now(), 96, 176, 112);
+        // "controller" (y 112) over "setting", lit together.
+        const console::Rgba item = picture_now();
+        seen.item_rows_apart = rows_between(item, 96, 176, 112);
+        seen.item_dark_rows = dark_rows_before_a_line(item, 96, 176, 115, 128);
         press(kDown);
         press(kCross);
         if (!until([] { return in_game_menu.state == kMenuQuitPage; }, 30)) return;
@@ -144,6 +168,7 @@ TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
         << "and behind them: the player's figures do not cover \"quit\", the letters are grey, not the stage's";
     EXPECT_GE(seen.continue_white, 40) << "the lit line's letters white";
     EXPECT_GE(seen.item_rows_apart, 2) << "\"controller\" and \"setting\" stand apart";
+    EXPECT_GE(seen.item_dark_rows, 3) << "by a dark gap a person sees, wider than the scaled picture's blur";
     ASSERT_TRUE(seen.quit_page) << "its quit asked";
     EXPECT_EQ(seen.quit_gap, 0) << "and the quit page's";
 }

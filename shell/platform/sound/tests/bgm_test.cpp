@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "console/kernel/contexts_testhooks.h"
 #include "console/kernel/kernel_testhooks.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/tests/sound_test_files.h"
@@ -201,6 +202,28 @@ TEST(Music, VolumeChangesAndFadeOutShowInThePcmAndTheFadeEndsTheMusic) {
     }
     EXPECT_GT(faded, 40u * 735u);
     EXPECT_LT(last, 20);
+}
+
+// Each track played to its stop runs on a music thread that ends and deletes
+// itself: track after track, the thread's stack goes back each time, so a long
+// attract that starts its music over and over holds no more stacks than the
+// first track did.
+TEST(Music, TrackAfterTrackTheEndedMusicThreadsGiveTheirStacksBack) {
+    std::vector<size_t> in_use;
+    size_t before = 0;
+    harness::run_console(sound_test::sound_disc(game_tables()), [&] {
+        sound_test::start_sound();
+        before = console::test::stack_pool_bytes_in_use();
+        for (int track = 0; track < 6; ++track) {
+            ASSERT_EQ(bgm_play_track(track % 2), 0);
+            sound_test::run_frames(20);
+            stop_and_wait();
+            ASSERT_EQ(bgm_thread_ended(), 1) << "track " << track;
+            in_use.push_back(console::test::stack_pool_bytes_in_use());
+        }
+    });
+    for (size_t track = 0; track < in_use.size(); ++track)
+        EXPECT_EQ(in_use[track], before) << "after track " << track;
 }
 
 TEST(Music, StartFailuresLeaveNoPlayingStateAndNoEndlessRetry) {

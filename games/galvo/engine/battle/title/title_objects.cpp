@@ -48,7 +48,12 @@ constexpr uint16_t ticker_colour(int i) {
     return i % 16 == 0 ? 0 : uint16_t(0x8000 | (31 - shade / 2) | (8 + shade) << 5 | (i / 16 * 4) << 10);
 }
 
-inline constexpr auto kStartText = text_script<20>(60, 13, {{152, 88, "PRESS START"}});
+// The start text is the title's prompt itself: the same script on the same
+// entries, which `prompt_blink` then shows and hides. A script of its own
+// would stand as a second start line over the prompt once a start-text
+// object is made (the title screen makes one; the sequence makes them when
+// its pieces turn, after a screen that left `flow_signal` negative).
+inline constexpr auto kStartText = text_script<40>(190, 0x2E, {{124, 80, "PUSH START"}});
 
 }  // namespace
 
