@@ -115,10 +115,11 @@ function(shelf_library name deps)
 endfunction()
 
 # module_executable(<target>): a module's program, linked at the console image
-# address, placed in <build>/bin.
+# address, placed in <build>/bin and installed (cmake/Install.cmake).
 function(module_executable target)
   console_image(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  shelf_install_program(${target})
 endfunction()
 
 # shelf_build_paths(<target> HEADER <header> NAMESPACE <namespace> PATHS <name> <value>...):

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace console {
 struct RunConfig;
@@ -59,6 +60,9 @@ public:
     // The pad when the console reads it, at that vertical blank.
     virtual PadRecord poll_pad(uint32_t vblank) = 0;
     virtual ClockMode clock_mode() const = 0;
+    // After end_run: what the run wrote onto the host (frames, a sound file),
+    // one line each for a person to read, appended to `lines`.
+    virtual void wrote(std::vector<std::string>* lines) const { (void)lines; }
 };
 
 // The back end a run with this configuration uses.

@@ -1,5 +1,8 @@
 // The host front: `<module> [options] [-- start arguments]`.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host/build_paths.h"
+#include "console/host/headless/headless_backend.h"
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
 #include "console/kernel/run.h"
@@ -28,12 +31,23 @@ console::host::KeyMap g_keys = console::host::default_key_map();
 bool known_key(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
 #endif
 
+// The test disc: at one place relative to the program's own folder (the link
+// /proc/self/exe resolved), the same in the build folder and in an installed
+// tree, so the program names no path of the build that made it. Empty when the
+// program's own path cannot be read.
+std::string default_disc() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return (self.parent_path() / SHELF_DISC_FROM_PROGRAM).lexically_normal().string();
+}
+
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: %s [options] [-- start arguments]\n"
                  "  --disc DIR        the disc's module folder (\"disc0:/PSP_GAME/USRDIR/\");\n"
-                 "                    default: the test disc the build made (%s)\n"
-                 "  --memstick DIR    the memory stick (\"ms0:\"); default: ./memstick\n"
+                 "                    default: the test disc beside this program (%s)\n"
+                 "  --memstick DIR    the memory stick (\"ms0:\"), a folder; default: ./memstick\n"
                  "  --state DIR       the console run's state: video memory and the program start\n"
                  "                    are kept there for the next program\n"
                  "  --frames N        stop after N frames (vertical blanks), N from 1\n"
@@ -61,10 +75,11 @@ void usage(FILE* out) {
                  "                    it (at most 127 bytes); default PLAYER\n"
 #ifdef SHELF_HAVE_WINDOW
                  "  --window          play in a window (the default when a display is there;\n"
-                 "                    refused without one)\n"
+                 "                    refused without one, and with --headless)\n"
                  "  --headless        no window, even with a display\n"
                  "  --scale N         the window is 480 x 272 times N; default: the largest\n"
-                 "                    whole multiple that fits the screen\n"
+                 "                    whole multiple that fits the screen, which a larger N\n"
+                 "                    is brought down to\n"
                  "  --keys FILE       change the keyboard map: lines of '<button or action> <key>'\n"
                  "                    (buttons as in pad scripts; actions fullscreen, screenshot,\n"
                  "                    quit; keys as SDL names them; '#' starts a comment)\n"
@@ -77,7 +92,7 @@ void usage(FILE* out) {
                  "with \\xHH for any byte, e.g. -- Return '\\x3b\\x9d'.\n"
                  "Exit codes: 0 normal end or program start, 2 bad options, 3 missing data file,\n"
                  "4 stall, 5 a console thread died.\n",
-                 kModuleName, console::host::default_disc);
+                 kModuleName, default_disc().c_str());
 #ifdef SHELF_HAVE_WINDOW
     std::fprintf(out, "The keyboard map in a window (--keys changes it):\n%s",
                  console::host::format_key_map(g_keys).c_str());
@@ -97,6 +112,14 @@ int bad(const char* fmt, const char* what) {
     return console::kExitBadOptions;
 }
 
+extern "C" void on_interrupt(int signal_number) {
+    if (console::host::headless_interrupt(signal_number)) return;
+    static const char kAtOnce[] = "console: interrupted again: ending at once\n";
+    const ssize_t ignored = write(2, kAtOnce, sizeof kAtOnce - 1);
+    (void)ignored;
+    _exit(128 + signal_number);
+}
+
 // The folder a file is to be written into: the file's own folder, "." for a
 // bare name.
 std::string folder_of(const std::string& file) {
@@ -108,11 +131,12 @@ std::string folder_of(const std::string& file) {
 
 int main(int argc, char** argv) {
     console::RunConfig c;
-    c.disc_dir = console::host::default_disc;
+    bool disc_given = false;
     c.memstick_dir = "memstick";
     std::vector<std::string> words;
     bool have_words = false;
     enum class Want { Default, Window, Headless } want = Want::Default;
+    bool asked_window = false, asked_headless = false;
     bool cold = false;
     int scale = 0;
     std::string keys_path;
@@ -134,8 +158,10 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--window") {
             want = Want::Window;
+            asked_window = true;
         } else if (a == "--headless") {
             want = Want::Headless;
+            asked_headless = true;
         } else if (a == "--cold") {
             cold = true;
         } else if (a == "--scale" || a == "--keys") {
@@ -185,7 +211,10 @@ int main(int argc, char** argv) {
                    a == "--diagnostics") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
-            if (a == "--disc") c.disc_dir = v;
+            if (a == "--disc") {
+                c.disc_dir = v;
+                disc_given = true;
+            }
             if (a == "--memstick") c.memstick_dir = v;
             if (a == "--state") c.state_dir = v;
             if (a == "--pad-script") c.pad_script = v;
@@ -206,7 +235,21 @@ int main(int argc, char** argv) {
             return bad("unknown option '%s'", a.c_str());
         }
     }
+    if (asked_window && asked_headless) return bad("--window and --headless cannot go together%s", "");
+    if (!disc_given) {
+        c.disc_dir = default_disc();
+        if (c.disc_dir.empty()) return bad("this program's own folder is unknown, so its test disc is not found: give --disc%s", "");
+        if (!is_dir(c.disc_dir)) return bad("the test disc '%s' is not beside this program: give --disc", c.disc_dir.c_str());
+    }
     if (!is_dir(c.disc_dir)) return bad("the disc folder '%s' does not exist", c.disc_dir.c_str());
+    // A memory stick given as a file is a mistake on the command line, not a
+    // stick: it is refused before the module starts, where the module would
+    // only find that it can save nothing. (A stick whose own folders are
+    // broken is the console's broken stick: its saves fail with the stick's
+    // message.)
+    std::error_code stick_error;
+    if (std::filesystem::exists(c.memstick_dir, stick_error) && !is_dir(c.memstick_dir))
+        return bad("the memory stick '%s' is not a folder", c.memstick_dir.c_str());
     if (c.screenshot_every > 0 && c.out_dir.empty()) c.out_dir = "out";
     std::error_code ignored;
     if (!c.out_dir.empty()) {
@@ -218,6 +261,7 @@ int main(int argc, char** argv) {
     if (!c.pad_script.empty() && !std::filesystem::is_regular_file(c.pad_script))
         return bad("the pad script '%s' does not exist", c.pad_script.c_str());
     std::filesystem::create_directories(c.memstick_dir, ignored);
+    if (!is_dir(c.memstick_dir)) return bad("the memory-stick folder '%s' cannot be made", c.memstick_dir.c_str());
     if (!c.state_dir.empty()) std::filesystem::create_directories(c.state_dir, ignored);
     // Without start arguments the run stands in for the front end, which
     // hands the memory stick's system data over; --cold starts from defaults.
@@ -250,6 +294,14 @@ int main(int argc, char** argv) {
 #endif
 
     if (!rendezvous.key.empty()) console::net::set_loopback_rendezvous(rendezvous);
+    if (c.custom_backend == nullptr) {
+        // Headless, an interrupt (Ctrl-C) or a termination ends the run at the
+        // next frame as a window's close does, so that it ends whole and
+        // writes what it was asked to; a second one ends the program at once.
+        // (In a window SDL takes the terminal's interrupt as a close.)
+        std::signal(SIGINT, on_interrupt);
+        std::signal(SIGTERM, on_interrupt);
+    }
     const console::RunResult r = console::run(c, module_main);
     if (r.end == console::RunEnd::ProgramStart) {
         std::fprintf(stderr, "%s: program start: %s", kModuleName, r.program_start.path.c_str());
@@ -260,5 +312,6 @@ int main(int argc, char** argv) {
     } else if (!r.message.empty()) {
         std::fprintf(stderr, "%s: %s\n", kModuleName, r.message.c_str());
     }
+    for (const std::string& line : r.wrote) std::fprintf(stderr, "%s: wrote %s\n", kModuleName, line.c_str());
     return r.exit_code;
 }

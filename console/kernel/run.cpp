@@ -329,6 +329,9 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     audio_teardown();
     net_teardown();
     g_backend->end_run();
+    std::vector<std::string> wrote;
+    g_backend->wrote(&wrote);
+    savedata_written(&wrote);
     g_backend = nullptr;
     debug_output_teardown();
 
@@ -341,6 +344,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
         k.threads.clear();
     }
     r.program_start = g_program_start;
+    r.wrote = std::move(wrote);
     write_state(c, r);
     return r;
 }

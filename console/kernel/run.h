@@ -81,6 +81,9 @@ struct RunResult {
     ProgramStartRecord program_start;
     uint32_t vblanks = 0;
     uint64_t time_us = 0;
+    // What the run wrote onto the host, one line each for a person to read
+    // (the frames, the sound file, the save folders), in that order.
+    std::vector<std::string> wrote;
 };
 
 constexpr int kExitOk = 0;

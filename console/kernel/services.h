@@ -43,6 +43,9 @@ void kernel_reset();
 void clock_reset();
 void io_reset();
 void savedata_reset();
+// The save folders on the host that saves of this run wrote, one line each for
+// RunResult::wrote.
+void savedata_written(std::vector<std::string>* lines);
 void dialogs_reset();
 void io_teardown();
 void pad_reset();

@@ -105,6 +105,11 @@ void savedata_reset() {
     g_keep_requests = false;
 }
 
+void savedata_written(std::vector<std::string>* lines) {
+    for (const std::string& save : memstick().saved)
+        lines->push_back("the save " + save + " into " + config().memstick_dir + "/PSP/SAVEDATA/" + save);
+}
+
 const TestLog kSaveDataRequestLog{"save-data requests",
                                   [](bool on) {
                                       if (on) g_requests.clear();
@@ -145,6 +150,15 @@ int SavedataInitStart(SaveDataParams* p) {
                               text_of(p->file_name, sizeof p->file_name), p->data_size,
                               std::vector<uint8_t>(p->key, p->key + 16), result});
     });
+}
+
+int32_t SavedataCheckData(const char* game_name, const char* save_name, const char* file_name, const uint8_t* key,
+                          const uint8_t* data, uint32_t size) {
+    const auto name = [](const char* text, bool file) {
+        return text == nullptr ? std::string() : field_name(text, std::strlen(text) + 1, file);
+    };
+    if (key == nullptr || (data == nullptr && size > 0)) return savedata_code(kSaveModeLoad, kSaveBadParameter);
+    return check_data(name(game_name, false), name(save_name, false), name(file_name, true), key, data, size);
 }
 
 int SavedataGetStatus() { return dialog_get_status(DialogKind::SaveData); }

@@ -140,6 +140,18 @@ int SavedataGetStatus();
 int SavedataUpdate(int n);
 int SavedataShutdownStart();
 
+// Whether `data` are the data file that the dialog last saved as `file_name`
+// in the save of `game_name` and `save_name`, as its load checks them with
+// `key` (a 16-byte key): 0; the load's code for no data when there is no such
+// save or it holds another file; its code for broken data when the save's side
+// file is missing or damaged, was saved with another key, or describes other
+// bytes (another size or digest: a file damaged, cut, longer, or another's);
+// its code for a bad parameter when a name is empty. Reads nothing but the
+// side file: the caller has the bytes, as they came from the stick. The front
+// end's stand-in checks the stick's files with it before it hands them over.
+int32_t SavedataCheckData(const char* game_name, const char* save_name, const char* file_name, const uint8_t* key,
+                          const uint8_t* data, uint32_t size);
+
 // Device control of "fatms0:": whether a memory stick is in (4-byte answer, 1
 // when present), and the registration of a callback for insertion (event 1)
 // and removal (event 2) (4-byte argument: the callback id).

@@ -18,6 +18,7 @@ struct MemstickState {
     bool removed_while_open = false;  // the stick left during the open save-data dialog
     bool cut_power_before_rename = false;
     std::vector<int> callbacks;       // registered with device control
+    std::vector<std::string> saved;   // the saves this run wrote, game name + save name, in order
 };
 MemstickState& memstick();
 // The stick went in or out: its registered callbacks are notified.
@@ -59,5 +60,8 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name);
 int32_t store_load(SaveDataParams& p, const std::string& save_name);
 int32_t store_delete(SaveDataParams& p, const std::string& save_name);
 int32_t store_sizes(SaveDataParams& p);
+// SavedataCheckData with the names as text.
+int32_t check_data(const std::string& game, const std::string& save_name, const std::string& file,
+                   const uint8_t key[16], const uint8_t* data, size_t size);
 
 }  // namespace console::internal

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -218,9 +219,7 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
     side.secure_version = p.secure_version;
     side_key_digest(p.key, side.key_digest);
     side.data_file = file;
-    side.data_size = p.data_size;
-    side.data_crc = static_cast<uint32_t>(
-        crc32(0, static_cast<const Bytef*>(p.data_buffer.get()), p.data_size));
+    side_describe_data(side, static_cast<const uint8_t*>(p.data_buffer.get()), p.data_size);
     const std::vector<uint8_t> side_bytes = encode_side_record(side);
     const std::vector<OutFile> files = save_files(p, file, side_bytes);
 
@@ -267,6 +266,8 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
         }
     }
     sync_folder(folder);
+    const std::string saved = game + save_name;
+    if (std::find(ms.saved.begin(), ms.saved.end(), saved) == ms.saved.end()) ms.saved.push_back(saved);
     const int64_t delta = static_cast<int64_t>(kb_of_clusters(static_cast<uint32_t>(need), ms.cluster_size)) -
                           kb_of_clusters(static_cast<uint32_t>(freed), ms.cluster_size);
     ms.free_kb = static_cast<uint32_t>(std::max<int64_t>(0, int64_t{ms.free_kb} - delta));
@@ -294,12 +295,21 @@ int32_t store_load(SaveDataParams& p, const std::string& save_name) {
     }
     if (file != side->data_file) return savedata_code(mode, kSaveNoData);
     const auto bytes = read_all(folder + "/" + file);
-    if (!bytes || bytes->size() != side->data_size ||
-        crc32(0, bytes->data(), static_cast<uInt>(bytes->size())) != side->data_crc)
-        return savedata_code(mode, kSaveBroken);
+    if (!bytes || !side_data_matches(*side, bytes->data(), bytes->size())) return savedata_code(mode, kSaveBroken);
     const uint32_t n = std::min<uint32_t>(static_cast<uint32_t>(bytes->size()), p.data_buffer_size);
     if (n > 0) std::memcpy(p.data_buffer.get(), bytes->data(), n);
     p.data_size = n;
+    return 0;
+}
+
+int32_t check_data(const std::string& game, const std::string& save_name, const std::string& file,
+                   const uint8_t key[16], const uint8_t* data, size_t size) {
+    if (game.empty() || save_name.empty() || file.empty()) return savedata_code(kSaveModeLoad, kSaveBadParameter);
+    if (!slot_exists(game, save_name)) return savedata_code(kSaveModeLoad, kSaveNoData);
+    const std::optional<SideRecord> side = read_side(slot_folder(game, save_name));
+    if (!side || !side_key_matches(*side, key)) return savedata_code(kSaveModeLoad, kSaveBroken);
+    if (file != side->data_file) return savedata_code(kSaveModeLoad, kSaveNoData);
+    if (!side_data_matches(*side, data, size)) return savedata_code(kSaveModeLoad, kSaveBroken);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The memory stick's and the save-data dialog's test hooks.
 #include "console/utility/savedata_testhooks.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -84,6 +85,23 @@ std::optional<SaveDataSlotInfo> savedata_slot_info(const std::string& game_name,
     info.data_file = r->data_file;
     info.data_size = r->data_size;
     return info;
+}
+
+void savedata_write_stored(const std::string& memstick_dir, const std::string& game_name,
+                           const std::string& save_name, const std::string& file_name,
+                           const std::vector<uint8_t>& bytes, const uint8_t key[16]) {
+    const std::filesystem::path folder =
+        std::filesystem::path(memstick_dir) / "PSP" / "SAVEDATA" / (game_name + save_name);
+    std::filesystem::create_directories(folder);
+    SideRecord side;
+    side_key_digest(key, side.key_digest);
+    side.data_file = file_name;
+    side_describe_data(side, bytes.data(), bytes.size());
+    const std::vector<uint8_t> side_bytes = encode_side_record(side);
+    std::ofstream(folder / file_name, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / kSideFileName, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(side_bytes.data()), static_cast<std::streamsize>(side_bytes.size()));
 }
 
 }  // namespace console::test

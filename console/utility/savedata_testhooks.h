@@ -71,4 +71,12 @@ std::optional<SaveDataSlotInfo> savedata_slot_info(const std::string& game_name,
 // The side file's name inside a save's folder.
 extern const char* const kSaveDataSideFile;
 
+// Puts a save onto a stick folder as the dialog's save leaves it, outside a
+// run: the data file and the side file that vouches for it (the key's and the
+// file's digests; no texts, no icon). For tests that start a program over a
+// stick carrying data of their own making.
+void savedata_write_stored(const std::string& memstick_dir, const std::string& game_name,
+                           const std::string& save_name, const std::string& file_name,
+                           const std::vector<uint8_t>& bytes, const uint8_t key[16]);
+
 }  // namespace console::test

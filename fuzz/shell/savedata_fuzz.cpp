@@ -4,7 +4,6 @@
 // name, key, buffer size) taken from it, inside a console run. Whatever lies on
 // the stick, the dialog answers with a result code.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -84,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r.secure_version = in.ConsumeIntegral<uint32_t>();
         internal::side_key_digest(key, r.key_digest);
         r.data_file = stored_file;
-        r.data_size = (flags & 2) ? in.ConsumeIntegral<uint32_t>() : static_cast<uint32_t>(contents.size());
-        r.data_crc = static_cast<uint32_t>(crc32(0, contents.data(), static_cast<uInt>(contents.size())));
-        if (flags & 32) r.data_crc ^= in.ConsumeIntegral<uint32_t>();
+        internal::side_describe_data(r, contents.data(), contents.size());
+        if (flags & 2) r.data_size = in.ConsumeIntegral<uint32_t>();
+        if (flags & 32) r.data_digest[in.ConsumeIntegralInRange<size_t>(0, 31)] ^= in.ConsumeIntegral<uint8_t>();
         side = internal::encode_side_record(r);
         if (flags & 4) {
             // Damage: one byte flipped and the record cut.

@@ -74,6 +74,19 @@ void CSaveFlow::ReleaseRequest() {
     request = nullptr;
 }
 
+// The state that tells a failed save's result: 4 no stick, 5 removed, 6 no
+// space, 7 write-protected, 8 access error, anything else broken data.
+int32_t CSaveFlow::FaultState(int32_t result) {
+    switch (result) {
+        case 4: return 2;
+        case 5: return 7;
+        case 6: return 5;
+        case 7: return 9;
+        case 8: return 6;
+        default: return 8;
+    }
+}
+
 void CSaveFlow::Handle() {
     switch (state) {
         case 0: {
@@ -99,14 +112,12 @@ void CSaveFlow::Handle() {
         }
         case 1: {
             if (!Run()) return;
-            switch (savedata_result()) {
-                case 0: ms_stick_flag_settle(); state = kFlowFinished; break;
-                case 4: state = 2; break;
-                case 5: state = 7; break;
-                case 6: state = 5; break;
-                case 7: state = 9; break;
-                case 8: state = 6; break;
-                default: state = 8; break;
+            const int32_t r = savedata_result();
+            if (r == 0) {
+                ms_stick_flag_settle();
+                state = kFlowFinished;
+            } else {
+                state = FaultState(r);
             }
             return;
         }
@@ -167,11 +178,16 @@ void CSaveFlow::Handle() {
             state = 16;
             return;
         case 16: {
+            // Making the new data failed: the stick's fault is told as the
+            // overwrite's would be (protected, full, broken), and the player
+            // retries or goes on without saving from there. Going back to the
+            // size query would find no data again and ask to create them again,
+            // for ever, on a stick that can never take them.
             if (!Run()) return;
             const int32_t r = savedata_result();
             if (r == 0) { ms_stick_flag_settle(); state = kFlowFinished; }
             else if (r == 4 || !stick_present()) state = 14;
-            else { Arm(kModeSystemSizes); state = 0; }
+            else state = FaultState(r);
             return;
         }
         case 17:

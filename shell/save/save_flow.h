@@ -59,6 +59,7 @@ protected:
 
 private:
     void Handle();
+    static int32_t FaultState(int32_t result);
 };
 
 class CSaveFlow2 : public CSaveFlow {

@@ -93,22 +93,28 @@ uint32_t system_image_build() {
     return static_cast<uint32_t>(kSettingsStoreSize + bytes.size());
 }
 
-bool system_image_take(uint32_t length) {
-    if (length <= kSettingsStoreSize || length > kSaveDataBufferSize) return false;
-    const uint16_t stored = static_cast<uint16_t>(SaveDataBuffer[kSettingsChecksumOffset] |
-                                                  SaveDataBuffer[kSettingsChecksumOffset + 1] << 8);
-    if (checksum16(SaveDataBuffer, kSettingsChecksumOffset) != stored) return false;
+SystemImageFault system_image_fault(const uint8_t* image, uint32_t length, CSystemData* received) {
+    if (length <= kSettingsStoreSize || length > kSaveDataBufferSize) return SystemImageFault::Length;
+    const uint16_t stored =
+        static_cast<uint16_t>(image[kSettingsChecksumOffset] | image[kSettingsChecksumOffset + 1] << 8);
+    if (checksum16(image, kSettingsChecksumOffset) != stored) return SystemImageFault::Checksum;
     const size_t n = length - kSettingsStoreSize;
     size_t used = 0;
-    CSystemData& sd = *system_data();
-    // Read into a copy first: a stream that does not end exactly at the file's
-    // end is refused and changes nothing.
-    CSystemData received = sd;
-    if (!system_data_read_stream(received, std::span<const uint8_t>(SaveDataBuffer + kSettingsStoreSize, n), &used) ||
-        used != n || !system_values_in_range(received))
-        return false;
+    // Read into a copy: a stream that does not end exactly at the file's end
+    // is refused and changes nothing.
+    CSystemData copy = *system_data();
+    if (!system_data_read_stream(copy, std::span<const uint8_t>(image + kSettingsStoreSize, n), &used) || used != n ||
+        !system_values_in_range(copy))
+        return SystemImageFault::Stream;
+    if (received != nullptr) *received = copy;
+    return SystemImageFault::None;
+}
+
+bool system_image_take(uint32_t length) {
+    CSystemData received;
+    if (system_image_fault(SaveDataBuffer, length, &received) != SystemImageFault::None) return false;
     std::memcpy(SettingsStoreBlock, SaveDataBuffer, kSettingsStoreSize);
-    sd = received;
+    *system_data() = received;
     return true;
 }
 

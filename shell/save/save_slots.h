@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CSystemData;
+
 constexpr const char* kSaveProductCode = "ULUS47206";
 constexpr const char* kSaveSystemSlot = "U000";
 constexpr const char* kSaveCheckpointSlot = "U001";
@@ -26,6 +28,17 @@ constexpr size_t kSystemStreamMax = 16504;
 // into the settings store, its checksum, the stream behind it. The image's
 // length, or 0 when the stream would not fit (nothing is copied then).
 uint32_t system_image_build();
+// What a system-data file's own checks find wrong with it.
+enum class SystemImageFault {
+    None,
+    Length,    // not more than the settings store, or more than the buffer
+    Checksum,  // the settings store's checksum does not match it
+    Stream,    // the stream behind it does not read back whole to the file's
+               // end, or holds values out of their ranges
+};
+// Checks a system-data file of `length` bytes at `image` without taking it;
+// with None, `received` (when given) holds the system data it carries.
+SystemImageFault system_image_fault(const uint8_t* image, uint32_t length, CSystemData* received = nullptr);
 // Takes a system-data file of `length` bytes from the SaveDataBuffer: only
 // when the settings store's checksum matches, the stream behind it reads
 // back whole to the file's end and its values lie in their ranges (coins,

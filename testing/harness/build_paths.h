@@ -17,6 +17,11 @@ extern const char pellam[];          // PELLAM's program
 extern const char fennimor[];        // FENNIMOR's program
 extern const char vantrel[];         // VANTREL's program
 extern const char mira2[];           // MIRA2's program
+extern const char galvo[];           // GALVO's program
+extern const char qv2[];             // QV2's program
+extern const char tallowmere[];      // TALLOWMERE's program
+extern const char morevant[];        // MOREVANT's program
 extern const char include_rules[];   // the include-rule checker
+extern const char cmake[];           // the cmake program that configured the build
 
 }  // namespace build_paths

@@ -50,6 +50,10 @@ TEST(PlayerDiscFiles, EachDamagedOrMissingFileIsNamedWithTheReadmesExitCode) {
         {"mira2", "MIRA2/PSX_DATA/STAGE1/PCG1_2.SLD", Damage::CutInHalf,
          "a 16 x 16 tile is damaged or the file ends inside the tiles", 0, true},
         {"mira2", "MIRA2/PSX_DATA/M2OBJ2US.DAT", Damage::Missing, "not on the disc", 0, false},
+        // The object data of the other display modes, read only once the
+        // player picks their mode, are named at the start all the same.
+        {"mira2", "MIRA2/PSX_DATA/M2OBJ1US.DAT", Damage::Missing, "not on the disc", 0, false},
+        {"mira2", "MIRA2/PSX_DATA/M2OBJ3US.DAT", Damage::Missing, "not on the disc", 0, false},
         {"mira2", "MIRA2/PSX_DATA/SE.DAT", Damage::CutInHalf, "cut short: the sound bank holds", 0, false},
         {"fakegame", "DATA.DPC", Damage::CutInHalf, "a damaged asset pack", 3, false},
         {"fakegame", "COMMON_SOUND/COMMON_SE.DAT", Damage::Missing, "not on the disc", 0, false},

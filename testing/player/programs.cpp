@@ -18,6 +18,18 @@ const Program kPrograms[5] = {
     {"fakegame", build_paths::fakegame, "testing/pad_scripts/play_and_quit.txt", 3000},
 };
 
+const Program kAllPrograms[9] = {
+    kPrograms[0],
+    kPrograms[1],
+    kPrograms[2],
+    kPrograms[3],
+    kPrograms[4],
+    {"galvo", build_paths::galvo, nullptr, 0},
+    {"qv2", build_paths::qv2, nullptr, 0},
+    {"tallowmere", build_paths::tallowmere, nullptr, 0},
+    {"morevant", build_paths::morevant, nullptr, 0},
+};
+
 const Program& program(const std::string& name) {
     for (const Program& p : kPrograms)
         if (name == p.name) return p;

@@ -24,6 +24,9 @@ struct Program {
 
 // pellam, fennimor, vantrel, mira2, fakegame (programs.cpp).
 extern const Program kPrograms[5];
+// Every program of the build, those without a play-and-quit script of this
+// folder (galvo, qv2, tallowmere, morevant) with none.
+extern const Program kAllPrograms[9];
 const Program& program(const std::string& name);
 
 // A file of the source tree.
@@ -91,6 +94,16 @@ inline Records stick_records(const std::string& ms) {
 inline Records handover_records(const std::string& state) {
     const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
     return e.size() == console::kEdramSize ? records_at(&e[kHandoverEnd - (kStream + kHandoverFixed)]) : Records{};
+}
+
+// The checkpoint block of the hand-over block a run left in the state
+// folder's video memory (4096 bytes after the stream, the title-relay record
+// and the settings store); empty when there is no such memory.
+inline std::vector<uint8_t> handover_checkpoint(const std::string& state) {
+    const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
+    if (e.size() != console::kEdramSize) return {};
+    const size_t at = kHandoverEnd - (kStream + kHandoverFixed) + kStream + 28 + kSettingsStore;
+    return {e.begin() + static_cast<std::ptrdiff_t>(at), e.begin() + static_cast<std::ptrdiff_t>(at + 4096)};
 }
 
 // Runs `p` headless with the folders of `dir` (ms, state, out) and `more`.

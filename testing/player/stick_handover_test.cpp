@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,90 @@ TEST(PlayerHandOver, ADamagedSaveFileIsNamedKeptAndNotTaken) {
         EXPECT_NE(r.output.find("kept as " + file + ".damaged"), std::string::npos) << r.output;
         EXPECT_EQ(read_all(file + ".damaged"), bytes) << "the damaged file is kept as it was";
         EXPECT_EQ(stick_records(ms).plays, c.plays_after);
+    }
+}
+
+// Every damage of a save file, the ones the file's own checks cannot see
+// among them (an even run of bytes turned to FF over zeros leaves the settings
+// store's and the checkpoint's 16-bit checksums as they were; the system-data
+// stream and the checkpoint file past its blocks have none): the save-data
+// utility's record of the file refuses it, and the start-up's hand-over
+// names it once, keeps it beside itself and does not take it. The files are
+// those of a play of the fake module; the next start quits at once with the
+// automatic save, so what it took shows in the save it writes and in the
+// hand-over to the front end.
+TEST(PlayerHandOver, EveryDamageOfASaveFileIsNamedKeptAndNotTaken) {
+    using Damage = std::function<void(std::vector<uint8_t>&, const std::string& ms)>;
+    const auto set = [](size_t at, size_t n, uint8_t value) -> Damage {
+        return [=](std::vector<uint8_t>& f, const std::string&) {
+            ASSERT_LE(at + n, f.size());
+            for (size_t i = 0; i < n; ++i) f[at + i] = value;
+        };
+    };
+    const auto other_slot = [](const char* slot) -> Damage {
+        return [slot](std::vector<uint8_t>& f, const std::string& ms) { f = read_all(slot_file(ms, slot)); };
+    };
+    struct Case {
+        const char* what;
+        const char* slot;
+        Damage damage;
+    };
+    // The system data: the settings store from byte 0 (zeros from byte 13 on
+    // in the fake module's), its checksum at 14212, the stream from 14216 (the
+    // coin balance its first 8 bytes). The checkpoint: its header's 844
+    // bytes, the blocks to byte 932 (zeros at 856-875), nothing past them.
+    const Case cases[] = {
+        {"a settings byte changed", "U000", [](std::vector<uint8_t>& f, const std::string&) { f[20] ^= 0x5A; }},
+        {"two bytes turned to FF", "U000", set(16, 2, 0xFF)},
+        {"four bytes turned to FF", "U000", set(16, 4, 0xFF)},
+        {"sixteen bytes turned to FF at an odd byte", "U000", set(17, 16, 0xFF)},
+        {"the coin balance turned to 00", "U000", set(kSettingsStore, 8, 0x00)},
+        {"cut short", "U000", [](std::vector<uint8_t>& f, const std::string&) { f.resize(9000); }},
+        {"longer", "U000", [](std::vector<uint8_t>& f, const std::string&) { f.insert(f.end(), {1, 2, 3}); }},
+        {"the checkpoint file in its place", "U000", other_slot("U001")},
+        {"a block byte changed", "U001", [](std::vector<uint8_t>& f, const std::string&) { f[900] ^= 0x5A; }},
+        {"two bytes turned to FF", "U001", set(856, 2, 0xFF)},
+        {"sixteen bytes turned to FF", "U001", set(858, 16, 0xFF)},
+        {"two block bytes turned to 00", "U001", set(844, 2, 0x00)},
+        {"sixteen bytes turned to FF past the blocks", "U001", set(2000, 16, 0xFF)},
+        {"cut short", "U001", [](std::vector<uint8_t>& f, const std::string&) { f.resize(900); }},
+        {"longer", "U001", [](std::vector<uint8_t>& f, const std::string&) { f.push_back(0); }},
+        {"the system-data file in its place", "U001", other_slot("U000")},
+    };
+    const std::string made = harness::temp_dir("stick_every_damage");
+    ASSERT_TRUE(left_for_the_front_end(play("fakegame", made, "one")));
+    ASSERT_EQ(read_all(slot_file(made + "/ms", "U001")).size(), 4096u) << "the play left a checkpoint file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slot) + ": " + c.what);
+        const std::string dir = harness::temp_dir("stick_damage");
+        const std::string ms = dir + "/ms";
+        std::filesystem::copy(made + "/ms", ms, std::filesystem::copy_options::recursive);
+        const std::string file = slot_file(ms, c.slot);
+        std::vector<uint8_t> bytes = read_all(file);
+        c.damage(bytes, ms);
+        harness::write_file(file, bytes.data(), bytes.size());
+
+        const harness::ProgramRun r =
+            play("fakegame", dir, "two", {}, "testing/pad_scripts/quit_and_save.txt");
+        ASSERT_TRUE(left_for_the_front_end(r)) << r.output;
+        const std::string named = std::string("console: ms0:/PSP/SAVEDATA/ULUS47206") + c.slot + "/SAVE.DAT: damaged";
+        const size_t at = r.output.find(named);
+        EXPECT_NE(at, std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find(named, at + 1), std::string::npos) << "named once";
+        EXPECT_NE(r.output.find("kept as " + file + ".damaged"), std::string::npos) << r.output;
+        EXPECT_EQ(read_all(file + ".damaged"), bytes) << "the damaged file is kept as it was";
+        if (std::string(c.slot) == "U000") {
+            // A cold start: the play before is not in the save, nor handed over.
+            EXPECT_EQ(stick_records(ms).plays, 0u);
+            EXPECT_EQ(handover_records(dir + "/two").plays, 0u);
+        } else {
+            // The system data are taken; the checkpoint is not: the front end
+            // is handed an empty checkpoint file (no length, no block).
+            EXPECT_EQ(handover_records(dir + "/two").plays, 1u);
+            const std::vector<uint8_t> handed = handover_checkpoint(dir + "/two");
+            ASSERT_EQ(handed.size(), 4096u);
+            EXPECT_EQ(le(&handed[836], 4), 0u) << "the checkpoint file's length";
+        }
     }
 }
 

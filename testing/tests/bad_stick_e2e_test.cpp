@@ -5,7 +5,9 @@
 // player gives saving up and the program starts the front end; the old save
 // on the stick is whole, byte for byte, and nothing written aside is left.
 // The pad scripts: testing/pad_scripts/quit_and_save.txt (the old save),
-// quit_onto_a_bad_stick.txt (the quit onto the bad stick).
+// quit_onto_a_bad_stick.txt (the quit onto the bad stick),
+// quit_creating_onto_a_full_stick.txt (the quit onto a new stick too full to
+// take the system data).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +115,64 @@ TEST(BadStick, AProtectedOrFullStickShowsItsMessageThePlayerReachesTheFrontEndAn
         // Giving saving up switched the automatic save off.
         EXPECT_EQ(handed_over_auto_save(out + "/state2"), 0);
         // The old save, whole; nothing else (no ".NEW" file) beside it.
+        EXPECT_EQ(tree(ms), before);
+    }
+}
+
+// A new stick (no system data yet) that cannot take them: the automatic save
+// on the quit asks to make them, the player says yes, and the making fails.
+// The stick's fault is told (protected; the data cannot be written; not
+// enough free space, delete other data? no) instead of the question to make
+// the data coming again, the player goes on without saving and the program
+// starts the front end with the automatic save off. The stick is as it was:
+// nothing written, nothing aside.
+TEST(BadStick, ANewStickThatCannotTakeTheSystemDataTellsItsFaultAndThePlayerGoesOnWithoutSaving) {
+    const struct Case {
+        const char* name;
+        std::function<void(const std::string& ms)> fault, mend;
+        const char* script;
+    } cases[] = {
+        // Every question answered yes.
+        {"read-only stick folder",
+         [](const std::string& ms) {
+             fs::create_directories(ms);
+             fs::permissions(ms, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         [](const std::string& ms) { fs::permissions(ms, fs::perms::owner_write, fs::perm_options::add); },
+         "quit_and_save.txt"},
+        // A broken stick: a file where the save folders go.
+        {"a file for the save folders",
+         [](const std::string& ms) {
+             fs::create_directories(ms + "/PSP");
+             std::ofstream(ms + "/PSP/SAVEDATA") << "not a folder";
+         },
+         [](const std::string&) {}, "quit_and_save.txt"},
+        // The system data's folder is there, empty; the new data file, written
+        // aside, lands on a device that is always full. "Delete other data?"
+        // no.
+        {"file system full",
+         [](const std::string& ms) {
+             fs::create_directories(ms + "/PSP/SAVEDATA/ULUS47206U000");
+             fs::create_symlink("/dev/full", ms + "/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT.NEW");
+         },
+         [](const std::string&) {}, "quit_creating_onto_a_full_stick.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+        const std::string out = harness::temp_dir("newbadstick");
+        const std::string ms = out + "/ms";
+        c.fault(ms);
+        const auto before = tree(ms);
+        const harness::ProgramRun r = quit(ms, out + "/state", c.script);
+        c.mend(ms);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        console::ProgramStartRecord start;
+        EXPECT_TRUE(console::read_program_start(out + "/state", &start)) << "the program never left: " << r.output;
+        EXPECT_EQ(start.path, "disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX");
+        // Going on without saving switched the automatic save off.
+        EXPECT_EQ(handed_over_auto_save(out + "/state"), 0);
         EXPECT_EQ(tree(ms), before);
     }
 }

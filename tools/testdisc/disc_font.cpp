@@ -119,6 +119,47 @@ std::vector<uint32_t> font_pixels(int page, bool with_letters) {
     return pixels;
 }
 
+std::vector<uint8_t> text_coverage(const std::string& text, int width, int height, int pixels) {
+    std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0) return out;
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) return out;
+    if (FT_New_Face(lib, kLetterFont, 0, &face) != 0) {
+        FT_Done_FreeType(lib);
+        return out;
+    }
+    out.assign(size_t(width) * size_t(height), 0);
+    // The largest size whose line fits the box with a pixel to spare each side.
+    int size = pixels, line = 0, cap = 0;
+    for (;; --size) {
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+        line = 0;
+        for (unsigned char ch : text)
+            if (FT_Load_Char(face, ch, FT_LOAD_DEFAULT) == 0) line += static_cast<int>(face->glyph->advance.x >> 6);
+        cap = FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0 ? face->glyph->bitmap_top : size * 3 / 4;
+        if (size <= kSmallestPixels || (line <= width - 2 && cap <= height)) break;
+    }
+    const int baseline = (height + cap) / 2;
+    int pen = (width - line) / 2;
+    for (unsigned char ch : text) {
+        if (FT_Load_Char(face, ch, FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot g = face->glyph;
+        const FT_Bitmap& b = g->bitmap;
+        for (int y = 0; y < static_cast<int>(b.rows); ++y)
+            for (int x = 0; x < static_cast<int>(b.width); ++x) {
+                const int px = pen + g->bitmap_left + x, py = baseline - g->bitmap_top + y;
+                if (px < 0 || py < 0 || px >= width || py >= height) continue;
+                uint8_t& o = out[size_t(py) * size_t(width) + size_t(px)];
+                o = std::max(o, b.buffer[size_t(y) * size_t(b.pitch) + size_t(x)]);
+            }
+        pen += static_cast<int>(g->advance.x >> 6);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return out;
+}
+
 std::vector<uint8_t> font_aim(int page, bool letters) {
     const std::vector<uint32_t> pixels = font_pixels(page, letters);
     AimDesc desc;

@@ -2,6 +2,7 @@
 // metrics from a DejaVu font with FreeType.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace testdisc {
@@ -30,5 +31,11 @@ constexpr uint32_t kFontInk = 0xFFFFFFFF;
 // direction and the START arrow.
 constexpr uint32_t kFontSymbols[13] = {0x25CB, 0x2715, 0x25A1, 0x25B3, 'L',    'R',   0x2195,
                                        0x2191, 0x2193, 0x2190, 0x2192, 0x2194, 0x25B6};
+
+// A line of text in the same font, for the captions drawn as pictures: as
+// large as fits a box of `width` x `height` (at most `pixels` the font's
+// pixel size), centred in it, its capitals on one baseline; the coverage
+// (0-255) of every pixel, rows of `width`. Empty without the font.
+std::vector<uint8_t> text_coverage(const std::string& text, int width, int height, int pixels);
 
 }  // namespace testdisc

@@ -32,10 +32,13 @@ std::vector<std::string> menu_texts() {
                     {// The pause menu's items, in the order of its list.
                      {0, "Resume"}, {1, "Display"}, {2, "Sound"}, {3, "Controls"}, {4, "End game"},
                      {5, "Quit game"},
-                     // The play-mode menu's items; what plays 27, 28, 29 and 31
-                     // start is each game's own.
-                     {7, "New game"}, {8, "Wireless game"}, {9, "Wireless game"}, {10, "Continue"},
-                     {27, "Play mode 1"}, {28, "Play mode 3"}, {29, "Play mode 4"}, {31, "Play mode 5"},
+                     // The play-mode menu's items. 27, 9, 28, 29 and 31 are
+                     // only in the fighting games' list (GALVO's and QV2's),
+                     // named as their title menu names the plays they start:
+                     // arcade, the wireless versus, training, the special
+                     // play and the edition program.
+                     {7, "New game"}, {8, "Wireless game"}, {9, "Wireless versus"}, {10, "Continue"},
+                     {27, "Arcade"}, {28, "Training"}, {29, "Special"}, {31, "Edition"},
                      // The button guide's captions.
                      {13, "OK"}, {14, "Decide"}, {15, "Back"}, {16, "Defaults"}, {33, "Next"}, {34, "Continue"},
                      {35, "Done"}, {53, "Change"}, {54, "Page"}, {81, "Start game"}, {118, "Close"},

@@ -2,6 +2,7 @@
 
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/disc_graphics.h"
+#include "tools/testdisc/disc_windows.h"
 
 namespace testdisc {
 
@@ -42,21 +43,38 @@ std::vector<uint8_t> prompt_aim() {
 
 const std::vector<ResultCaption>& result_captions() {
     static const std::vector<ResultCaption> k = {
-        {"r_score", 0, 10}, {"r_syourisu", 0, 14}, {"r_kiriban", 1, 10}, {"r_kiribansyourisu", 1, 14},
-        {"r_highscore", 2, 10}, {"r_mode", 3, 10}, {"r_playtime", 4, 10}, {"r_gameclear", 5, 10},
-        {"r_toptime", 6, 10}, {"r_nocontinue", 7, 10}, {"r_nodown", 7, 14}, {"r_nomiss", 8, 10},
-        {"r_nodamage", 8, 14}, {"r_botannyuuryokusu", 9, 10}, {"r_titlerelay", 10, 10}, {"r_mainiti", 11, 10},
-        {"r_jikantai", 12, 10}, {"r_time_00", 12, 100}, {"r_time_01", 12, 110}, {"r_time_02", 12, 120},
-        {"r_gameplay", 13, 10}, {"r_continue", 14, 10}, {"r_gameclear2", 15, 10}, {"r_tusin", 16, 10},
-        {"r_allhiscore_00", 17, 10}, {"r_allhiscore_01", 17, 14}, {"r_allclear_00", 18, 10},
-        {"r_allclear_01", 18, 14}, {"r_kakutokucoin", 19, 10}, {"r_syojicoin", 20, 10},
+        {"r_score", 0, 10, "SCORE"},
+        {"r_syourisu", 0, 14, "WINS"},
+        {"r_kiriban", 1, 10, "MILESTONE"},
+        {"r_kiribansyourisu", 1, 14, "WIN MILESTONE"},
+        {"r_highscore", 2, 10, "HIGH SCORE"},
+        {"r_mode", 3, 10, "GAME LEVEL"},
+        {"r_playtime", 4, 10, "PLAY TIME"},
+        {"r_gameclear", 5, 10, "GAME CLEAR"},
+        {"r_toptime", 6, 10, "BEST TIME"},
+        {"r_nocontinue", 7, 10, "NO CONTINUE"},
+        {"r_nodown", 7, 14, "DOWNS"},
+        {"r_nomiss", 8, 10, "NO MISS"},
+        {"r_nodamage", 8, 14, "DAMAGE"},
+        {"r_botannyuuryokusu", 9, 10, "BUTTON PRESSES"},
+        {"r_titlerelay", 10, 10, "TITLE RELAY"},
+        {"r_mainiti", 11, 10, "DAYS IN A ROW"},
+        {"r_jikantai", 12, 10, "TIME OF DAY"},
+        {"r_time_00", 12, 100, "DAYTIME"},
+        {"r_time_01", 12, 110, "DAWN"},
+        {"r_time_02", 12, 120, "LATE NIGHT"},
+        {"r_gameplay", 13, 10, "GAMES PLAYED"},
+        {"r_continue", 14, 10, "CONTINUES"},
+        {"r_gameclear2", 15, 10, "GAMES CLEARED"},
+        {"r_tusin", 16, 10, "WIRELESS PLAYS"},
+        {"r_allhiscore_00", 17, 10, "ALL HIGH SCORES"},
+        {"r_allhiscore_01", 17, 14, "ALL HIGH SCORES!"},
+        {"r_allclear_00", 18, 10, "ALL CLEARED"},
+        {"r_allclear_01", 18, 14, "ALL CLEARED!"},
+        {"r_kakutokucoin", 19, 10, "COINS EARNED"},
+        {"r_syojicoin", 20, 10, "COINS HELD"},
     };
     return k;
-}
-
-uint32_t result_caption_colour(int i) {
-    // Distinct, opaque, none of them grey, black or white.
-    return 0xFF000000u | uint32_t(40 + 7 * i) | uint32_t(200 - 5 * i) << 8 | uint32_t(60 + 6 * i) << 16;
 }
 
 std::vector<PackMember> results_pack_members() {
@@ -64,15 +82,19 @@ std::vector<PackMember> results_pack_members() {
         {"DATA/RESULT/WAKU.AIM", frame_aim()},
         {"DATA/RESULT/USA/CHANGE.AIM", prompt_aim()},
     };
-    const auto& captions = result_captions();
-    for (size_t i = 0; i < captions.size(); ++i) {
-        const ResultCaption& c = captions[i];
-        const uint32_t colour = result_caption_colour(int(i));
+    std::vector<uint32_t> ink(16, 0);
+    for (uint32_t i = 1; i <= kCaptionLevels; ++i)
+        ink[i] = (kCaptionInk & 0x00FFFFFFu) | ((i * 255u + kCaptionLevels / 2) / kCaptionLevels) << 24;
+    for (const ResultCaption& c : result_captions()) {
         const auto y = uint16_t(kResultCaptionTop + kResultCaptionPitch * c.row);
+        const std::vector<uint8_t> cover = caption_coverage(c.text, kResultCaptionWidth, kResultCaptionHeight);
         members.push_back({std::string("DATA/RESULT/USA/") + c.name + ".BG",
                            bg_picture(uint16_t(c.x), y, kResultCaptionWidth, kResultCaptionHeight,
-                                      indexed_aim(kResultCaptionWidth, kResultCaptionHeight, {0, colour},
-                                                  [](int, int) { return 1u; }))});
+                                      indexed_aim(kResultCaptionWidth, kResultCaptionHeight, ink, [&](int x, int y) {
+                                          if (cover.empty()) return 0u;
+                                          const uint32_t c = cover[size_t(y) * kResultCaptionWidth + size_t(x)];
+                                          return (c * kCaptionLevels + 127u) / 255u;
+                                      }))});
     }
     return members;
 }

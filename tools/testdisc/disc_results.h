@@ -2,8 +2,9 @@
 // (WAKU.AIM, 272 x 480, 4-bit: a border of 4 pixels in kResultFrameInk, clear
 // inside), the prompt's texture (CHANGE.AIM, 260 x 82, 4-bit: the strip, the
 // title and the pictures each in a colour of their own, see below), and the
-// 30 captions "DATA/RESULT/USA/r_*.BG", each an 80 x 12 picture of one solid
-// colour placed in the portrait frame: the caption of row r at (10, y) with
+// 30 captions "DATA/RESULT/USA/r_*.BG", each an 80 x 12 picture of its word
+// in white letters on clear (the rows tint them grey and black), placed in
+// the portrait frame: the caption of row r at (10, y) with
 // y = kResultCaptionTop + kResultCaptionPitch * r; the alternative captions of
 // rows 0, 1, 7 and 8 and the "_01" captions of rows 17 and 18 at x 14, so a
 // test tells them apart; the band captions of row 12 ("r_time_00", "_01",
@@ -30,11 +31,10 @@ struct ResultCaption {
     const char* name;  // file name without folder and ".BG"
     int row;           // the row it places
     int x;
+    const char* text;  // the word it shows
 };
 // The 30 captions.
 const std::vector<ResultCaption>& result_captions();
-// The colour of caption i of result_captions().
-uint32_t result_caption_colour(int i);
 
 std::vector<PackMember> results_pack_members();
 

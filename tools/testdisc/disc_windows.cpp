@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "tools/testdisc/aim_writer.h"
+#include "tools/testdisc/disc_font.h"
 #include "tools/testdisc/test_images.h"
 
 namespace testdisc {
@@ -97,11 +98,46 @@ std::vector<uint8_t> button_aim() {
     return c.aim(AimFormat::kIndex4);
 }
 
+const std::vector<std::string>& title_captions() {
+    // Titles 3 (the play-mode menu), 6 (the pause menu and the framed
+    // windows), 7 (display), 8 (sound) and 9 (key configuration) are drawn;
+    // the others are left clear.
+    static const std::vector<std::string> k = {"", "", "", "PLAY MODE", "", "", "PAUSE", "DISPLAY", "SOUND",
+                                               "CONTROLS", "", "", ""};
+    return k;
+}
+
+std::vector<uint8_t> caption_coverage(const std::string& text, int width, int height) {
+    return text_coverage(text, width, height, kCaptionPixels);
+}
+
 std::vector<uint8_t> caption_aim() {
     Canvas c(128, 256, 16);
-    c.palette[1] = kCaptionInk;
-    for (int t = 0; t < 25; ++t)  // strip t: t + 1 short bars, like letters
-        for (int k = 0; k <= t && k < 10; ++k) c.fill(2 + 8 * k, 10 * t + 2, 7 + 8 * k, 10 * t + 7, 1);
+    for (uint32_t i = 1; i <= kCaptionLevels; ++i)
+        c.palette[i] = (kCaptionInk & 0x00FFFFFFu) | ((i * 255u + kCaptionLevels / 2) / kCaptionLevels) << 24;
+    c.palette[kArrowIndex] = kKeyArrow;
+    c.palette[kArrowLitIndex] = kKeyArrowLit;
+    auto put = [&](const std::vector<uint8_t>& coverage, int u, int v, int w, int h) {
+        for (int y = 0; y < h && !coverage.empty(); ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t level = (coverage[size_t(y) * size_t(w) + size_t(x)] * kCaptionLevels + 127u) / 255u;
+                if (level != 0) c.fill(u + x, v + y, u + x, v + y, level);
+            }
+    };
+    const auto& titles = title_captions();
+    for (size_t t = 0; t < titles.size(); ++t)
+        if (!titles[t].empty()) put(caption_coverage(titles[t], 84, 10), 0, 10 * int(t), 84, 10);
+    // The results' flag marks, 42 x 12: not achieved, then achieved.
+    put(caption_coverage(kMarkMissedText, 42, 12), 0, 130, 42, 12);
+    put(caption_coverage(kMarkAchievedText, 42, 12), 42, 130, 42, 12);
+    // The settings' arrows, 12 x 13, pointing left (the right one is drawn
+    // mirrored): plain from u 92, lit from u 104.
+    for (int lit = 0; lit < 2; ++lit)
+        for (int y = 0; y < 13; ++y) {
+            const int half = y <= 6 ? y : 12 - y;  // the triangle's width at this row
+            c.fill(92 + 12 * lit + 10 - 2 * half, 130 + y, 92 + 12 * lit + 10, 130 + y,
+                   lit ? kArrowLitIndex : kArrowIndex);
+        }
     return c.aim(AimFormat::kIndex4);
 }
 

@@ -11,10 +11,15 @@
 // B_PSPBUTTON.AIM (256 x 16, 4-bit): button icons 0-9 in the columns the
 // cell list reads (icons 0-3 20 wide from u 0, 4-5 26 wide from u 80, 6 and
 // up 20 wide from u 140), rows 0-14.
-// KYARAMOJI.AIM (128 x 256, 4-bit): caption strips of 84 x 10, strip t at
-// v 10t. LOGO.AIM (64 x 64): the logo tile.
+// KYARAMOJI.AIM (128 x 256, 4-bit): the title plates' captions, 84 x 10,
+// caption t at v 10t (title_captions()), white letters; the results' flag
+// marks (u 0 and 42, v 130, 42 x 12: not achieved and achieved), white; the
+// settings' arrows (u 92 plain and 104 lit, v 130, 12 x 13), a triangle
+// pointing left in kKeyArrow and kKeyArrowLit. LOGO.AIM (64 x 64): the logo
+// tile.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/testdisc/pack_writer.h"
@@ -41,9 +46,22 @@ constexpr uint32_t kWinPopupCorner = 0xFFF0F0F0;
 constexpr uint32_t kWinLobbyRow = 0xFF50B0D0, kWinLobbyStart = 0xFF2060E0;
 // The two shades of the frame's tiled fill, "DATA/WINDOW/PAUSETILE.AIM".
 constexpr uint32_t kWinFillA = 0xFFFFF8F0, kWinFillB = 0xFFFFECE0;
-// Button icon n's colour; a caption strip's ink.
+// Button icon n's colour; a caption's ink (its coverage as alpha).
 uint32_t button_icon_colour(int icon);
 constexpr uint32_t kCaptionInk = 0xFFFFFFFF;
+// The settings' arrows, dark and lit, on the pale window body.
+constexpr uint32_t kKeyArrow = 0xFF505050, kKeyArrowLit = 0xFF2040E0;
+// The words of KYARAMOJI.AIM's 13 title captions ("" a clear one) and of the
+// flag marks.
+const std::vector<std::string>& title_captions();
+constexpr const char* kMarkAchievedText = "YES";
+constexpr const char* kMarkMissedText = "NO";
+// How the caption pictures are drawn: the font's pixel size at most, and the
+// coverage levels of a 4-bit picture's ink (indices 1 to kCaptionLevels).
+constexpr int kCaptionPixels = 11;
+constexpr uint32_t kCaptionLevels = 13, kArrowIndex = 14, kArrowLitIndex = 15;
+// A caption's coverage (0-255, rows of `width`), as the pictures draw it.
+std::vector<uint8_t> caption_coverage(const std::string& text, int width, int height);
 // The logo tile lies behind the results' rows and the lobby, where black,
 // grey (0xC0C0C0) and white texts are drawn over it: its two shades are of a
 // middle brightness (88 and 105 of 255), 80 or more from each of them.

@@ -5,6 +5,7 @@
 
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/disc_graphics.h"
+#include "tools/testdisc/disc_windows.h"
 #include "tools/testdisc/test_images.h"
 
 namespace testdisc {
@@ -57,11 +58,46 @@ uint32_t curtain_frame_colour(int frame) {
     return kFrames[frame >= 1 && frame <= 5 ? frame - 1 : 0];
 }
 
+const std::vector<std::string>& lobby_captions() {
+    // The kinds the lobby draws: the panels' titles (0-3) and the answers in
+    // their two looks (14 and 16 yes, 15 and 17 no); the others stay blank.
+    static const std::vector<std::string> k = {"WIRELESS PLAY", "HOST", "JOIN", "OPTIONS", "", "", "", "", "", "",
+                                               "", "", "", "", "YES", "NO", "YES", "NO", ""};
+    return k;
+}
+
+bool lobby_caption_lit(int kind) { return kind == 16 || kind == 17; }
+
+namespace {
+
+// `over` laid on `under` at level / kCaptionShades.
+uint32_t blend(uint32_t under, uint32_t over, uint32_t level) {
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t a = under >> shift & 0xFF, b = over >> shift & 0xFF;
+        out |= ((a * (kCaptionShades - level) + b * level) / kCaptionShades) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<uint8_t> caption_strips_aim() {
     Picture p(128, 192);
+    const auto& words = lobby_captions();
     for (int k = 0; k < 19; ++k) {
-        p.fill(0, 10 * k, kCaptionWidths[k], 10, kCaptionStrip);
-        for (int b = 0; b <= k && 2 + 6 * b + 3 < kCaptionWidths[k]; ++b) p.fill(2 + 6 * b, 10 * k + 3, 3, 4, kCaptionMark);
+        const int w = kCaptionWidths[k];
+        const bool lit = lobby_caption_lit(k);
+        const uint32_t strip = lit ? kCaptionStripLit : kCaptionStrip;
+        const uint32_t ink = k == 14 || k == 15 ? kCaptionMarkDim : kCaptionMark;
+        p.fill(0, 10 * k, w, 10, strip);
+        if (words[size_t(k)].empty()) continue;
+        const std::vector<uint8_t> cover = caption_coverage(words[size_t(k)], w, 10);
+        for (int y = 0; y < 10 && !cover.empty(); ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t level = (cover[size_t(y) * size_t(w) + size_t(x)] * kCaptionShades + 127u) / 255u;
+                if (level != 0) p.fill(x, 10 * k + y, 1, 1, blend(strip, ink, level));
+            }
     }
     return p.aim();
 }

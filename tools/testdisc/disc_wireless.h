@@ -2,7 +2,9 @@
 // as the lobby's widgets read them and each piece in a colour of its own:
 //
 // COM_MOJI.AIM (128 x 192, 8-bit): the 19 caption strips, strip k at v 10k
-// from u 0, as wide as the caption and 10 high, with k + 1 short bars inside.
+// from u 0, as wide as the caption and 10 high, its word (lobby_captions())
+// centred in it: white on kCaptionStrip; the answers' dim look (14, 15) grey,
+// their lit look (16, 17) white on kCaptionStripLit.
 // COM_WINDOW.AIM (96 x 20, 8-bit): the name plate, an edged block.
 // COM_OPTION.AIM (256 x 256, 8-bit): the console picture (u 0-112, v 0-47),
 // the four game-screen pictures in a row from v 48 ((95, 48) 34 x 34,
@@ -16,6 +18,7 @@
 // square each, one step further right, at y 212).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/testdisc/pack_writer.h"
@@ -23,6 +26,13 @@
 namespace testdisc {
 
 constexpr uint32_t kCaptionStrip = 0xFF303030, kCaptionMark = 0xFFFFFFFF;
+constexpr uint32_t kCaptionStripLit = 0xFFC06020, kCaptionMarkDim = 0xFFA0A0A0;
+// The letters' coverage levels in COM_MOJI.AIM.
+constexpr uint32_t kCaptionShades = 8;
+// The words of the 19 caption kinds ("" a blank strip) and whether a kind is
+// an answer's lit look.
+const std::vector<std::string>& lobby_captions();
+bool lobby_caption_lit(int kind);
 constexpr uint32_t kPlateBody = 0xFF5080C0, kPlateEdge = 0xFFE0E0E0;
 constexpr uint32_t kOptConsole = 0xFF404040, kOptScreen = 0xFF40C0F0, kOptLine = 0xFFFFFFFF;
 // The console picture's edge: grey, as the white "SCORE" caption runs across it.

@@ -27,6 +27,7 @@ public:
     void take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) override;
     PadRecord poll_pad(uint32_t vblank) override;
     ClockMode clock_mode() const override { return ClockMode::Virtual; }
+    void wrote(std::vector<std::string>* lines) const override;
 
     // For the test hooks (headless_testhooks.h): the pad's timeline, and the
     // frames kept at chosen vertical blanks (empty until shown).
@@ -37,6 +38,7 @@ public:
 private:
     uint32_t screenshot_every_ = 0;
     std::string out_dir_;
+    uint32_t shots_ = 0, first_shot_ = 0, last_shot_ = 0;  // the frames sent to be written
     CScreenshotWriter screenshots_;
     std::mutex frames_mutex_;
     std::map<uint32_t, Rgba> kept_frames_;
@@ -49,5 +51,13 @@ private:
 // The one headless back end of the process; its state is that of the last
 // run that used it.
 CHeadlessBackend& headless_backend();
+
+// An interrupt of the program (SIGINT, SIGTERM) during a headless run, from
+// its signal handler (async-signal-safe). The first is taken at the next
+// vertical blank as a window's close is: the console's exit request (the home
+// menu's road, which saves nothing), so the run ends by itself and writes its
+// sound file; true. A later one is not taken (false): the caller ends the
+// program at once.
+bool headless_interrupt(int signal_number);
 
 }  // namespace console::host

@@ -57,6 +57,7 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& frames, int 
 
 void CRunWav::begin(const std::string& path) {
     path_ = path;
+    wrote_.clear();
     capture_.clear();
 }
 
@@ -64,12 +65,22 @@ void CRunWav::add(int channel, uint64_t start_frame, const int16_t* pcm, int fra
     if (!path_.empty()) capture_.add(channel, start_frame, pcm, frames);
 }
 
-void CRunWav::finish() {
-    if (path_.empty()) return;
+std::string CRunWav::finish() {
+    if (path_.empty()) return "";
     std::string error;
-    if (!write_wav(path_, capture_.mix(), kSampleRate, &error)) std::fprintf(stderr, "console: %s\n", error.c_str());
+    const std::vector<int16_t> mix = capture_.mix();
+    std::string written;
+    if (write_wav(path_, mix, kSampleRate, &error)) {
+        written = path_;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(mix.size() / 2) / kSampleRate);
+        wrote_ = "the sound of the run into " + path_ + " (" + seconds + " s)";
+    } else {
+        std::fprintf(stderr, "console: %s\n", error.c_str());
+    }
     capture_.clear();
     path_.clear();
+    return written;
 }
 
 }  // namespace console::audio

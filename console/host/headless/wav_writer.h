@@ -21,10 +21,14 @@ public:
     // The file of the next run; empty: nothing is gathered.
     void begin(const std::string& path);
     void add(int channel, uint64_t start_frame, const int16_t* pcm, int frames);
-    void finish();
+    // Writes the file; its path when it was written, else empty.
+    std::string finish();
+    // What the last finish wrote, as a line of RunResult::wrote (empty: nothing).
+    const std::string& wrote() const { return wrote_; }
 
 private:
     std::string path_;
+    std::string wrote_;
     CPcmCapture capture_;
 };
 

@@ -190,11 +190,20 @@ void CWindowBackend::window_thread() {
         return;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // The window fits the screen: without --scale at the largest whole
+    // multiple that fits, and a --scale larger than that is brought down to
+    // it, with one line (a window that runs off the screen shows part of the
+    // picture and hides its close button).
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
     int scale = options_.scale;
     if (scale <= 0) {
-        SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+        scale = fits;
+    } else if (known && scale > fits) {
+        std::fprintf(stderr, "console: --scale %d is larger than the screen (%d x %d): the window is 480 x 272 times %d\n",
+                     scale, usable.w, usable.h, fits);
+        scale = fits;
     }
     const std::string title = options_.title.empty() ? std::string("console") : options_.title;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

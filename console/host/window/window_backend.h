@@ -47,6 +47,9 @@ public:
     void take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) override;
     PadRecord poll_pad(uint32_t vblank) override;
     ClockMode clock_mode() const override { return ClockMode::RealTime; }
+    void wrote(std::vector<std::string>* lines) const override {
+        if (!wav_.wrote().empty()) lines->push_back(wav_.wrote());
+    }
 
     // For tests: the window's size, and the vertical blank of the frame the
     // window drew last (0 before any).

@@ -23,6 +23,8 @@
 #include "console/utility/savedata_testhooks.h"
 #include "testing/harness/run_console.h"
 
+#include <zlib.h>
+
 namespace {
 
 using namespace console;
@@ -358,6 +360,166 @@ TEST(SaveData, SharesTheOneDialogSlotAndGoesThroughItsStatuses) {
         EXPECT_EQ(log[0].mode, kSaveModeSave);
         EXPECT_EQ(log[0].save_name, "U000");
         EXPECT_EQ(log[0].data_size, 4u);
+    });
+}
+
+// A data file of `slot` of "GAME00001" as the shell's two slots hold theirs:
+// the system data's 15960 bytes (mostly zeros at the front, as a settings
+// store is), the checkpoint's 4096 (its blocks, then zeros).
+uint8_t g_file[16384];
+std::vector<uint8_t> slot_contents(const std::string& slot, uint8_t seed) {
+    std::vector<uint8_t> f(slot == "U000" ? 15960 : 4096, 0);
+    for (size_t i = 0; i < f.size(); ++i)
+        if (i % 7 == 0 || (slot == "U000" && i >= 14216) || (slot == "U001" && i < 932))
+            f[i] = static_cast<uint8_t>(i * 31 + seed);
+    for (size_t i = 100; i < 132; ++i) f[i] = 0xFF;  // a run of FF for the damages of 00
+    for (size_t i = 200; i < 232; ++i) f[i] = 0;     // and one of zeros for those of FF
+    return f;
+}
+
+SaveDataParams& slot_request(int mode, const std::string& slot, const std::vector<uint8_t>& bytes = {}) {
+    SaveDataParams& p = request(mode);
+    set_text(p.save_name, sizeof p.save_name, slot);
+    std::memset(g_file, 0, sizeof g_file);
+    std::copy(bytes.begin(), bytes.end(), g_file);
+    p.data_buffer = g_file;
+    p.data_buffer_size = sizeof g_file;
+    p.data_size = static_cast<uint32_t>(bytes.size());
+    return p;
+}
+
+std::string slot_data_path(const console::RunConfig& c, const std::string& slot) {
+    return c.memstick_dir + "/PSP/SAVEDATA/GAME00001" + slot + "/SAVE.DAT";
+}
+
+int32_t check_data(const std::string& slot, const std::vector<uint8_t>& bytes, const uint8_t* key = kKeyA,
+                   const char* file = "SAVE.DAT") {
+    return SavedataCheckData("GAME00001", slot.c_str(), file, key, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+// Every damage of a saved data file reads as broken data, both to the
+// dialog's load and to the check of a file's bytes against the save (the
+// front end's stand-in's road): single bytes, runs of bytes turned to FF or 00
+// (which a 16-bit ones'-complement sum cannot see over zeros or over FF), a
+// file cut short or made longer, the other slot's file, an earlier save's.
+TEST(SaveData, EveryDamageOfADataFileReadsAsBrokenData) {
+    using Damage = std::function<void(std::vector<uint8_t>& f, const std::vector<uint8_t>& other,
+                                      const std::vector<uint8_t>& earlier)>;
+    const auto set = [](size_t at, size_t n, uint8_t value) -> Damage {
+        return [=](std::vector<uint8_t>& f, const std::vector<uint8_t>&, const std::vector<uint8_t>&) {
+            for (size_t i = 0; i < n; ++i) f[at + i] = value;
+        };
+    };
+    const struct Case {
+        const char* what;
+        Damage damage;
+    } cases[] = {
+        {"one byte changed", [](std::vector<uint8_t>& f, auto&, auto&) { f[700] ^= 0x01; }},
+        {"one byte turned to FF", set(201, 1, 0xFF)},
+        {"one byte turned to 00", set(101, 1, 0x00)},
+        {"two bytes turned to FF", set(200, 2, 0xFF)},
+        {"four bytes turned to FF", set(204, 4, 0xFF)},
+        {"sixteen bytes turned to FF", set(208, 16, 0xFF)},
+        {"two bytes turned to FF at an odd byte", set(201, 2, 0xFF)},
+        {"two bytes turned to 00", set(100, 2, 0x00)},
+        {"sixteen bytes turned to 00", set(104, 16, 0x00)},
+        {"cut by one byte", [](std::vector<uint8_t>& f, auto&, auto&) { f.pop_back(); }},
+        {"cut to half", [](std::vector<uint8_t>& f, auto&, auto&) { f.resize(f.size() / 2); }},
+        {"one byte longer", [](std::vector<uint8_t>& f, auto&, auto&) { f.push_back(0); }},
+        {"a block longer", [](std::vector<uint8_t>& f, auto&, auto&) { f.resize(f.size() + 512, 0); }},
+        {"the other slot's file", [](std::vector<uint8_t>& f, const std::vector<uint8_t>& other, auto&) { f = other; }},
+        {"an earlier save's file", [](std::vector<uint8_t>& f, auto&, const std::vector<uint8_t>& earlier) { f = earlier; }},
+    };
+    const console::RunConfig c = harness::test_config();
+    harness::run_console(c, [&] {
+        const std::vector<uint8_t> earlier[2] = {slot_contents("U000", 1), slot_contents("U001", 1)};
+        const std::vector<uint8_t> now[2] = {slot_contents("U000", 2), slot_contents("U001", 2)};
+        const char* slots[2] = {"U000", "U001"};
+        for (int s = 0; s < 2; ++s) {
+            ASSERT_EQ(run(slot_request(kSaveModeSave, slots[s], earlier[s])), 0);
+            ASSERT_EQ(run(slot_request(kSaveModeSave, slots[s], now[s])), 0);
+        }
+        for (int s = 0; s < 2; ++s) {
+            for (const Case& k : cases) {
+                SCOPED_TRACE(std::string(slots[s]) + ": " + k.what);
+                std::vector<uint8_t> damaged = now[s];
+                k.damage(damaged, now[1 - s], earlier[s]);
+                ASSERT_NE(damaged, now[s]) << "the case changes the file";
+                harness::write_file(slot_data_path(c, slots[s]), damaged.data(), damaged.size());
+                EXPECT_EQ(run(slot_request(kSaveModeAutoLoad, slots[s])), code(0x80110306));
+                EXPECT_EQ(run(slot_request(kSaveModeLoad, slots[s])), code(0x80110306));
+                EXPECT_EQ(check_data(slots[s], damaged), code(0x80110306));
+            }
+            // The file as saved loads and checks whole.
+            harness::write_file(slot_data_path(c, slots[s]), now[s].data(), now[s].size());
+            SaveDataParams& load = slot_request(kSaveModeAutoLoad, slots[s]);
+            ASSERT_EQ(run(load), 0);
+            EXPECT_EQ(std::vector<uint8_t>(g_file, g_file + load.data_size), now[s]);
+            EXPECT_EQ(check_data(slots[s], now[s]), 0);
+        }
+        // The check's other answers: another key, a save or file that is not there.
+        EXPECT_EQ(check_data("U000", now[0], kKeyB), code(0x80110306));
+        EXPECT_EQ(check_data("U009", now[0]), code(0x80110307));
+        EXPECT_EQ(check_data("U000", now[0], kKeyA, "OTHER.DAT"), code(0x80110307));
+        EXPECT_EQ(check_data("U000", now[0], kKeyA, "../SAVE.DAT"), code(0x80110308));
+    });
+}
+
+// A save whose side file was written before the digest was kept (version 1,
+// the data file's CRC-32 in its place) is not lost: it loads and checks by
+// that CRC-32, which still refuses a changed byte and a short run of FF; its
+// next save writes the digest.
+TEST(SaveData, ASaveFromBeforeTheDigestChecksByItsCrcAndGainsTheDigestWhenSavedAgain) {
+    const console::RunConfig c = harness::test_config();
+    harness::run_console(c, [&] {
+        const std::vector<uint8_t> data = slot_contents("U000", 3);
+        ASSERT_EQ(run(slot_request(kSaveModeSave, "U000", data)), 0);
+        // The side file as the earlier version wrote it: "SDSI", version 1,
+        // parental level, secure version, key digest, file name, size,
+        // CRC-32, the three texts, then the CRC-32 of all that.
+        std::vector<uint8_t> v1;
+        const auto put32 = [&v1](uint32_t v) {
+            for (int i = 0; i < 4; ++i) v1.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        };
+        const auto put_text = [&v1](const std::string& t, size_t n) {
+            for (size_t i = 0; i < n; ++i) v1.push_back(i < t.size() ? static_cast<uint8_t>(t[i]) : 0);
+        };
+        v1 = {'S', 'D', 'S', 'I'};
+        put32(1);
+        put32(5);
+        put32(0);
+        uint8_t key_digest[16];
+        console::internal::side_key_digest(kKeyA, key_digest);
+        v1.insert(v1.end(), key_digest, key_digest + 16);
+        put_text("SAVE.DAT", 16);
+        put32(static_cast<uint32_t>(data.size()));
+        put32(static_cast<uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size()))));
+        put_text("Shelf", 128);
+        put_text("SYSTEM DATA", 128);
+        put_text("line 1\nline 2", 1024);
+        put32(static_cast<uint32_t>(crc32(0, v1.data(), static_cast<uInt>(v1.size()))));
+        const std::string side = c.memstick_dir + "/PSP/SAVEDATA/GAME00001U000/" + t::kSaveDataSideFile;
+        harness::write_file(side, v1.data(), v1.size());
+        ASSERT_TRUE(t::savedata_slot_info("GAME00001", "U000").has_value()) << "the old side file reads";
+
+        SaveDataParams& load = slot_request(kSaveModeAutoLoad, "U000");
+        ASSERT_EQ(run(load), 0);
+        EXPECT_EQ(std::vector<uint8_t>(g_file, g_file + load.data_size), data);
+        EXPECT_EQ(check_data("U000", data), 0);
+        for (const auto& [at, n] : {std::pair<size_t, size_t>{700, 1}, {200, 2}, {204, 4}}) {
+            SCOPED_TRACE(n);
+            std::vector<uint8_t> damaged = data;
+            for (size_t i = 0; i < n; ++i) damaged[at + i] = static_cast<uint8_t>(damaged[at + i] ^ 0xFF);
+            harness::write_file(slot_data_path(c, "U000"), damaged.data(), damaged.size());
+            EXPECT_EQ(run(slot_request(kSaveModeAutoLoad, "U000")), code(0x80110306));
+            EXPECT_EQ(check_data("U000", damaged), code(0x80110306));
+        }
+        harness::write_file(slot_data_path(c, "U000"), data.data(), data.size());
+
+        ASSERT_EQ(run(slot_request(kSaveModeAutoSave, "U000", data)), 0);
+        const auto record = console::internal::decode_side_record(*t::savedata_read_stored("GAME00001", "U000", t::kSaveDataSideFile));
+        ASSERT_TRUE(record.has_value());
+        EXPECT_TRUE(record->has_data_digest) << "saved again, the side file keeps the digest";
     });
 }
 

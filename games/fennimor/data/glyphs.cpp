@@ -76,15 +76,26 @@ constexpr const char* kShapes[kGlyphLast - kGlyphFirst + 1][kRows] = {
     {" ### ", "#   #", "# ###", "# #  ", "# ###", "#   #", " ### "},  // circled C
 };
 
-}  // namespace
-
-uint8_t glyph_row(int code, int row) {
-    if (code < kGlyphFirst || code > kGlyphLast || row < 0 || row >= kRows) return 0;
+uint8_t shape_row(int code, int row) {
     const char* line = kShapes[code - kGlyphFirst][row];
     uint8_t bits = 0;
     for (int x = 0; x < kColumns; ++x)
         if (line[x] == '#') bits = static_cast<uint8_t>(bits | (0x80 >> x));
     return bits;
+}
+
+}  // namespace
+
+uint8_t glyph_row(int code, int row) {
+    if (code < kGlyphFirst || code > kGlyphLast || row < 0 || row >= kRows) return 0;
+    return shape_row(code, row);
+}
+
+uint8_t font_glyph_row(int code, int row) {
+    // Cell rows 1-6 show shape rows 0-4 and 6: the second row from the foot,
+    // which most shapes repeat from the one above it, is left out.
+    if (code < kGlyphFirst || code > kGlyphLast || row < 1 || row > 6) return 0;
+    return shape_row(code, row <= 5 ? row - 1 : kRows - 1);
 }
 
 }  // namespace fennimor

@@ -50,9 +50,9 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-void draw_glyph(Sheet& s, int u, int v, int code, int colour) {
+void draw_glyph(Sheet& s, int u, int v, int code, int colour, uint8_t (*rows)(int, int) = glyph_row) {
     for (int y = 0; y < 8; ++y) {
-        const uint8_t row = glyph_row(code, y);
+        const uint8_t row = rows(code, y);
         for (int x = 0; x < 8; ++x)
             if (row & (0x80 >> x)) s.set(u + x, v + y, colour);
     }
@@ -94,7 +94,7 @@ void draw_sprites(Sheet& s) {
 }
 
 void draw_font(Sheet& s) {
-    for (int n = kGlyphFirst; n <= kGlyphLast; ++n) draw_glyph(s, (n & 15) * 8, (n >> 4) * 8, n, 1);
+    for (int n = kGlyphFirst; n <= kGlyphLast; ++n) draw_glyph(s, (n & 15) * 8, (n >> 4) * 8, n, 1, font_glyph_row);
 }
 
 void draw_pattern(Sheet& s, const SheetPlace& p, int shift) {

@@ -15,7 +15,8 @@
 //   port looks for it (sprite_sheet_place): outline colour 1, body in a colour
 //   of its number, a marker of colour 15 at its top left, its number's bits as
 //   dots of colour 14 along its foot; clear around.
-// - Font (576, 0): glyph n at column n & 15, row n >> 4, colour 1.
+// - Font (576, 0): glyph n at column n & 15, row n >> 4, colour 1, in the
+//   port font's six-row shapes (glyphs.h).
 // - Three further sheets (640, 0), (640, 256), (704, 256) and the 224 x 80
 //   panel (832, 0): patterns; uploaded, never shown.
 #pragma once

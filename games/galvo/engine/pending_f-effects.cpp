@@ -2,7 +2,6 @@
 
 namespace galvo {
 
-uint32_t frame_counter = 0;
 uint8_t sound_bank_mode = 0;
 
 namespace pending {

@@ -14,9 +14,8 @@ namespace galvo {
 
 // Fight frame: its slow motion is the fight task's (fight/fight_state.h).
 
-// Engine core: the game-frame counter and the sound-bank mode byte (bit 1:
-// music track 20 is replaced by a sound).
-extern uint32_t frame_counter;
+// Engine core: the sound-bank mode byte (bit 1: music track 20 is replaced
+// by a sound).
 extern uint8_t sound_bank_mode;
 
 // Hit feedback: `shake_active` (vitality/effect_spawners.h).

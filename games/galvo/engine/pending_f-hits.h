@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-effects.h"  // frame_counter
 #include "games/galvo/engine/reactions/reactions.h"
 
 namespace galvo {

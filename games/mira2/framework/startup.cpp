@@ -173,6 +173,7 @@ void game_system_init() {
     tpage_cache_reset();
     sound_init();
     object_data_load(1);
+    object_data_files_check();
     psx_gs_init_graph(kPictureWidth, kPictureHeight, kGraphMode, 0, 0);
     psx_gs_set_display_buffers(0, 0, 0, kPictureHeight);
     psx_gs_center_origin();

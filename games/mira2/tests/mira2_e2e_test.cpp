@@ -138,6 +138,45 @@ TEST(Mira2Program, TheAttractShowsItsScreensInOrderTheSameInTwoRuns) {
     EXPECT_NE(first.hashes.front(), first.hashes.back()) << "the block changes as the attract goes on";
 }
 
+// The pixels of line y from x0 to x1 that are not black: a stage cell is
+// opaque, however dark its colours.
+int drawn_pixels(const console::Rgba& f, int x0, int y, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = &f.pixels[static_cast<size_t>((y * f.width + x) * 4)];
+        n += (p[0] | p[1] | p[2]) != 0 ? 1 : 0;
+    }
+    return n;
+}
+
+// Demonstration 0 plays stage 1 in the default display mode 1: the stage
+// fills the picture's column (screen x 77 to 280, every line) from the
+// stage's start on, and keeps filling it after the stage's palette swap
+// (about frame 4470 of a run from power-on), which turns plane A's first
+// three palettes to their dusk colours. No display switch happens without
+// the pad: the column stays where it is.
+TEST(Mira2Program, TheDemonstrationsStageFillsItsColumnThroughThePaletteSwap) {
+    const std::string out = harness::temp_dir("mira2_demo_column");
+    const Ran r = run_program(options(out, 5000, 100));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    constexpr int kLeft = 90, kRight = 270;  // inside the column, clear of the panels
+    for (int v = 3800; v <= 5000; v += 100) {
+        console::Rgba f;
+        ASSERT_TRUE(harness::read_frame(out, v, &f)) << "frame " << v;
+        // A column of plane cells is 12 of the picture's lines in this mode
+        // (13 or 14 on the screen): no run of 10 lines may lack the stage (a
+        // sprite's dark row may).
+        int run = 0, longest = 0, longest_end = 0;
+        for (int y = 0; y < f.height; ++y) {
+            run = drawn_pixels(f, kLeft, y, kRight) < (kRight - kLeft) / 2 ? run + 1 : 0;
+            if (run > longest) longest = run, longest_end = y;
+        }
+        EXPECT_LT(longest, 10) << "frame " << v << ": lines " << longest_end - longest + 1 << " to " << longest_end
+                               << " of the column show no stage";
+        EXPECT_EQ(harness::lit_pixels(f, 0, 0, 59, f.height), 0) << "frame " << v << ": the column moved";
+    }
+}
+
 // START on the title and the play-mode menu's new game (CROSS): the game
 // runs from frame 3600 on.
 constexpr uint32_t kTitleStart = 3500, kMenuDecide = 3540, kPauseStart = 3700;

@@ -1,5 +1,6 @@
 #include "games/morevant/data/tim_images.h"
 
+#include <array>
 #include <cstddef>
 
 namespace morevant {
@@ -102,13 +103,33 @@ const uint8_t* glyph_shape(char c) {
     return kBlank;
 }
 
+std::array<uint8_t, 6> picture_rows(char c) {
+    const uint8_t* rows = glyph_shape(c);
+    int drop = 1;
+    if (rows[0] == 0) {
+        drop = 0;
+    } else if (rows[6] == 0) {
+        drop = 6;
+    } else {
+        for (int r = 1; r < 6; ++r)
+            if (rows[r] == rows[r + 1]) {
+                drop = r;
+                break;
+            }
+    }
+    std::array<uint8_t, 6> out{};
+    for (int r = 0, o = 0; r < 7; ++r)
+        if (r != drop) out[static_cast<size_t>(o++)] = rows[r];
+    return out;
+}
+
 void draw_text(std::vector<uint8_t>& texels, int width, int x, int y, const std::string& text, uint8_t ink) {
     for (size_t n = 0; n < text.size(); ++n) {
-        const uint8_t* rows = glyph_shape(text[n]);
-        for (int r = 0; r < 7; ++r)
+        const std::array<uint8_t, 6> rows = picture_rows(text[n]);
+        for (int r = 0; r < 6; ++r)
             for (int b = 0; b < 5; ++b) {
-                if ((rows[r] >> (4 - b) & 1) == 0) continue;
-                const int tx = x + 8 * static_cast<int>(n) + 1 + b, ty = y + r;
+                if ((rows[static_cast<size_t>(r)] >> (4 - b) & 1) == 0) continue;
+                const int tx = x + 8 * static_cast<int>(n) + 1 + b, ty = y + 1 + r;
                 const size_t i = static_cast<size_t>(ty) * static_cast<size_t>(width) + static_cast<size_t>(tx);
                 if (tx >= 0 && tx < width && ty >= 0 && i < texels.size()) texels[i] = ink;
             }

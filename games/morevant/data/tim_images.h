@@ -4,6 +4,7 @@
 // pictures and the option screen's pictures (the data file's part 15), and
 // the 5 x 7 letter shapes they are drawn from.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +21,16 @@ std::vector<uint8_t> tim_4bit(int16_t x, int16_t y, uint16_t w16, uint16_t h, in
 // column); a blank for a character without one. Lower-case letters, digits,
 // '.', '?' and the capitals of the button glyphs have shapes.
 const uint8_t* glyph_shape(char c);
+// A shape as the pictures draw it: six rows, the seven less a blank row at
+// the top or bottom, else less the first row that repeats the next (else
+// the second), so that a letter in its 8 x 8 cell keeps a clear row above
+// and below it: the menus' lines on neighbouring rows (the in-game menu's
+// "controller" over "setting", the option screen's sound test, music and
+// effects) stand apart on the screen.
+std::array<uint8_t, 6> picture_rows(char c);
 // Draws `text` in 8 x 8 cells into a texel image `width` texels wide, cell
-// (column, row) at texel (x + 8 column, y), in colour index `ink`.
+// (column, row) at texel (x + 8 column, y), rows 1-6 of the cell, in colour
+// index `ink`.
 void draw_text(std::vector<uint8_t>& texels, int width, int x, int y, const std::string& text, uint8_t ink);
 
 // The in-game menus' font (two images): the letters and digits in the cells

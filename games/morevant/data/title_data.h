@@ -1,8 +1,9 @@
-// Our data of the title screen: 1280 bytes of tile graphics (forty 4-bit
-// tiles in the picture processor's planar layout: tile 0 blank, then frames
-// of growing thickness and bars in colours 1-15) and 512 bytes of colours
-// (256 colour words, 15-bit: row r of sixteen a ramp from dark to light in
-// the row's hue).
+// Our data of the title screen: the 1280 bytes the title copies to the VRAM
+// image's byte 0, and 512 bytes of colours (256 colour words, 15-bit: row r
+// of sixteen a ramp from dark to light in the row's hue). Byte 0 of the VRAM
+// image is where the title's background 1 reads its map (32 x 32 words), so
+// the 1280 bytes are that map's rows 0-19: all tile 0, which the layer does
+// not draw; the title's picture is the text layer's.
 #pragma once
 #include <cstdint>
 

@@ -2,7 +2,11 @@
 
 #include <zlib.h>
 
+#include <map>
 #include <stdexcept>
+#include <utility>
+
+#include "games/tallowmere/data/text_font.h"
 
 namespace tallowmere {
 
@@ -44,9 +48,28 @@ std::vector<uint8_t> tile_texels(int size, int page, int tile) {
     return t;
 }
 
+// The 16 x 16 tiles that hold the text layer's font: by page and tile, the
+// tile's texels, clear but for the letters in the left halves of its top and
+// bottom 8 rows.
+const std::map<std::pair<int, int>, std::vector<uint8_t>>& font_tiles() {
+    static const std::map<std::pair<int, int>, std::vector<uint8_t>> tiles = [] {
+        std::map<std::pair<int, int>, std::vector<uint8_t>> t;
+        for (const auto& [number, cell] : text_font_cells()) {
+            const FontCellPlace at = font_cell_place(number);
+            std::vector<uint8_t>& texels = t[{at.page, at.tile}];
+            if (texels.empty()) texels.assign(256, kFontClear);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) texels[size_t((8 * at.half + y) * 16 + x)] = cell[size_t(8 * y + x)];
+        }
+        return t;
+    }();
+    return tiles;
+}
+
 // Appends a tile's rows, two texels a byte (the left texel in the low nibble).
 void append_tile(std::vector<uint8_t>& out, int size, int page, int tile) {
-    const std::vector<uint8_t> t = tile_texels(size, page, tile);
+    const auto font = size == 16 ? font_tiles().find({page, tile}) : font_tiles().end();
+    const std::vector<uint8_t> t = font != font_tiles().end() ? font->second : tile_texels(size, page, tile);
     for (size_t i = 0; i < t.size(); i += 2) out.push_back(static_cast<uint8_t>(t[i] | t[i + 1] << 4));
 }
 

@@ -1,6 +1,7 @@
 // Our own tile graphics for the test disc: the two files the module unpacks
 // into its 128 texture pages, each one gzip member of exactly 2 MB of 4-bit
-// tiles in the module's tile order. Every tile shows its page number over its
+// tiles in the module's tile order. The tiles of the text layer's font hold
+// our letters (text_font.h); every other tile shows its page number over its
 // tile number in small digits on a frame, so a picture shows which tile a
 // layer or sprite drew. A user's own files take their place on a disc of theirs.
 #pragma once

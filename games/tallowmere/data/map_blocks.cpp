@@ -1,6 +1,7 @@
 #include "games/tallowmere/data/map_blocks.h"
 
 #include <array>
+#include <cstddef>
 
 namespace tallowmere {
 
@@ -37,9 +38,38 @@ struct TileRunBlocks {
 constexpr TileRunBlocks<kLayerBossBlocks> kLayerBoss(0x400, kLayerBossBlocks, 100);
 constexpr TileRunBlocks<kArenaBlocks> kArena(0x380, 2, 111);
 
+// The class-select screen's picture on layer 2, the one layer its fade
+// lights (the text layer and the sprites stay dark over it). Block 9 holds
+// the map's columns 0-15 and block 10 columns 16-31, each column 16 cells
+// down from the page's row 48; the screen shows block rows 1-14 from its top
+// edge. Row 1 is a banner under the heading (columns 6-15) and the countdown
+// (column 22); rows 5-11 are the five class panels of four columns each from
+// column 2, class c's in its own colours (palette 4c, the first of its class
+// rows), under its cursor, its name and its level. Every other cell is the
+// layer's empty tile.
+struct ClassSelectBlocks {
+    std::array<uint32_t, 256> cells[kClassSelectBlocks];
+    constexpr ClassSelectBlocks() : cells{} {
+        for (int col = 0; col < 16 * kClassSelectBlocks; ++col)
+            for (int row = 0; row < 16; ++row) {
+                int palette = -1;
+                if (row == 1 && ((col >= 6 && col <= 15) || col == 22)) palette = 20;
+                if (row >= 5 && row <= 11 && col >= 2 && col < 22) palette = 4 * ((col - 2) / 4);
+                if (palette < 0) continue;
+                const uint32_t code = 0x100u + static_cast<uint32_t>((row * 32 + col) & 0xFF);
+                cells[col / 16][static_cast<std::size_t>((col % 16) * 16 + row)] = code | static_cast<uint32_t>(palette) << 16;
+            }
+    }
+};
+constexpr ClassSelectBlocks kClassSelect;
+
 }  // namespace
 
-const uint32_t* scroll2_block(int32_t n) { return n >= 0 && n < kScroll2Blocks ? kScroll2.cells[n].data() : nullptr; }
+const uint32_t* scroll2_block(int32_t n) {
+    if (n >= kClassSelectFirstBlock && n < kClassSelectFirstBlock + kClassSelectBlocks)
+        return kClassSelect.cells[n - kClassSelectFirstBlock].data();
+    return n >= 0 && n < kScroll2Blocks ? kScroll2.cells[n].data() : nullptr;
+}
 const uint32_t* scroll3_block(int32_t n) {
     if (n >= kLayerBossFirstBlock && n < kLayerBossFirstBlock + kLayerBossBlocks)
         return kLayerBoss.cells[n - kLayerBossFirstBlock].data();

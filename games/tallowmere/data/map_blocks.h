@@ -14,6 +14,9 @@ constexpr int32_t kLayerBossFirstBlock = 134, kLayerBossBlocks = 28;
 // Layer 3's blocks of stage 7's arena wall, which its arena event puts up:
 // blocks 128 to 133.
 constexpr int32_t kArenaFirstBlock = 128, kArenaBlocks = 6;
+// Layer 2's blocks of the class-select screen, side by side across the map's
+// last 16 rows: blocks 9 and 10.
+constexpr int32_t kClassSelectFirstBlock = 9, kClassSelectBlocks = 2;
 
 // Block n of the layer, or null where we have none.
 const uint32_t* scroll2_block(int32_t n);  // 256 cells

@@ -88,11 +88,13 @@ const uint8_t* const kJoin[3][6] = {
     {kJoin30.data(), kJoin31.data(), kJoin32.data(), kJoin33.data(), kJoin34.data(), kJoin35.data()}};
 
 alignas(2) constexpr auto kClassHeading = word_text(14, 3, 3, "CHOOSE YOUR CLASS");
-alignas(2) constexpr auto kClass0 = word_text(4, 16, 3, "ELF");
-alignas(2) constexpr auto kClass1 = word_text(11, 16, 3, "WIZARD");
-alignas(2) constexpr auto kClass2 = word_text(19, 16, 3, "FIGHTER");
-alignas(2) constexpr auto kClass3 = word_text(27, 16, 3, "CLERIC");
-alignas(2) constexpr auto kClass4 = word_text(35, 16, 3, "DWARF");
+// Each class's name centred under its panel of the screen's picture (eight
+// columns from column 4 + 8 x class), below its cursor and its level.
+alignas(2) constexpr auto kClass0 = word_text(6, 22, 3, "ELF");
+alignas(2) constexpr auto kClass1 = word_text(13, 22, 3, "WIZARD");
+alignas(2) constexpr auto kClass2 = word_text(20, 22, 3, "FIGHTER");
+alignas(2) constexpr auto kClass3 = word_text(29, 22, 3, "CLERIC");
+alignas(2) constexpr auto kClass4 = word_text(37, 22, 3, "DWARF");
 const uint8_t* const kClassTexts[6] = {kClassHeading.data(), kClass0.data(), kClass1.data(),
                                        kClass2.data(),       kClass3.data(), kClass4.data()};
 

@@ -319,7 +319,10 @@ SHELL_REPLACEABLE void CPauseMenuScene::PlainLeave() {
     return_to_frontend();
 }
 
-// The play ends with its results and the module leaves once they are saved.
+// The play ends with its results and the module leaves once they are saved:
+// the game leaves the play as at the end of play (the hook), its end-of-play
+// update opens the end-of-play save and the results, and the results leave
+// for the front end because the quit is noted.
 void CPauseMenuScene::LeaveWithSave() {
     ++shell_end_play_requests;
     phase = kPausePhaseFinished;
@@ -328,6 +331,7 @@ void CPauseMenuScene::LeaveWithSave() {
     block_pads(kLeavePadBlock);
     SystemDataRef sd;
     sd->quitRequested = 1;
+    pause_menu_end_play_hook();
 }
 
 void CPauseMenuScene::Draw() {

@@ -88,7 +88,9 @@ private:
 };
 
 // Hooks with empty defaults for a game that follows the menu with words of
-// its own: the menu has opened over the play; the menu has ended the play and
-// the game goes back to its title (after the save request is raised).
+// its own: the menu has opened over the play; the menu has ended the play
+// (its end of play, or its quit that keeps the play's results) and the game
+// leaves the play for its end-of-play point, where the shell's update runs
+// the save request the menu has raised.
 void pause_menu_open_hook();
 void pause_menu_end_play_hook();

@@ -44,6 +44,19 @@ int32_t CMsScene::ErrorStateOf(int32_t result) {
     }
 }
 
+// The state that tells a failed save's result (no stick, removed, no space,
+// write-protected, access error; anything else asks whether to retry).
+int32_t CMsScene::SaveFaultState(int32_t result) {
+    switch (result) {
+        case 4: return 2;
+        case 5: return 6;
+        case 6: return 9;
+        case 7: return 8;
+        case 8: return 5;
+        default: return 7;
+    }
+}
+
 CMsScene::~CMsScene() {
     if (windowId != -1) {
         CSharedRef<CWindowMng> wm;
@@ -173,17 +186,19 @@ void CMsScene::Handle(int32_t answer) {
             if (request.Step() != 0) return;
             const int32_t result = savedata_result();
             if (state == 15) {
-                switch (result) {
-                    case 0: band.Close(); state = 0; return;
-                    case 4: state = 2; break;
-                    case 5: state = 6; break;
-                    case 6: state = 9; break;
-                    case 7: state = 8; break;
-                    case 8: state = 5; break;
-                    default: state = 7; break;
+                if (result == 0) {
+                    band.Close();
+                    state = 0;
+                    return;
                 }
+                state = SaveFaultState(result);
                 SetGuide(kGuideAcknowledge);
             } else if (state == 16) {
+                // Making the new data failed: the stick's fault is told as a
+                // save's would be, and the player retries or goes on without
+                // saving from there; the probe would find no data again and
+                // ask to create them again, for ever, on a stick that cannot
+                // take them.
                 if (result == 0) {
                     band.Close();
                     state = 0;
@@ -191,7 +206,8 @@ void CMsScene::Handle(int32_t answer) {
                     state = 14;
                     SetGuide(kGuideAcknowledge);
                 } else {
-                    Restart(kModeProbe, 1);
+                    state = SaveFaultState(result);
+                    SetGuide(kGuideAcknowledge);
                 }
             } else {
                 if (result == 1) state = 10;

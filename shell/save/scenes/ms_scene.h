@@ -33,6 +33,8 @@ public:
     static bool Prompts(int32_t state) { return MessageOf(state) >= 0 && state != 15; }
     // The dialogue's state for a save content result (before the stick flag).
     static int32_t ErrorStateOf(int32_t result);
+    // The dialogue's state for a save request that failed with this result.
+    static int32_t SaveFaultState(int32_t result);
 
     bool BandOpen() const { return !band.height.Moving() && band.height.value == band.full; }
     bool BandClosed() const { return !band.height.Moving() && band.height.value == 0; }

@@ -183,9 +183,12 @@ void CResultSaveScene::Handle(int32_t answer) {
             else ClosePrompt();
             return;
         case 12:
+            // Making the new data failed: its fault is told as a failed
+            // save's is (the probe would find no data again and ask to create
+            // them again, for ever, on a stick that cannot take them).
             if (!RequestEnded()) return;
             if (result == 0) ClosePrompt();
-            else Restart(kModeProbe, 0);
+            else OpenPrompt();
             return;
         case 13:
             if (!RequestEnded()) return;

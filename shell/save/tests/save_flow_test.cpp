@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ std::vector<Visit> run_flow(CSaveFlow& flow, std::vector<int32_t> yes_no = {}, i
     }
     ADD_FAILURE() << "the flow did not end";
     return seen;
+}
+
+void PrintTo(const Visit& v, std::ostream* os) {
+    *os << "{state " << v.state << ", kind " << v.kind << ", message " << v.message << "}";
 }
 
 std::vector<int32_t> states(const std::vector<Visit>& v) {
@@ -241,6 +246,59 @@ TEST(SaveFlow, APowerEventDuringTheSaveWaitsForTheLock) {
         console::DelayThread(50000);
         EXPECT_EQ(power->suspending, 1);  // serviced once the lock was given back
     });
+}
+
+// A first save onto a stick that cannot take the new data: "create?" yes,
+// the making fails, and the flow tells the stick's fault as a failed save of
+// existing data would, instead of asking to create them again; the player
+// goes on without saving and the automatic save is off.
+TEST(SaveFlow, AFirstSaveThatCannotMakeTheDataTellsTheFaultAndGoesOnWithoutSaving) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::vector<int32_t> answers;  // to the questions in order, then yes
+        std::vector<Visit> seen;
+    };
+    // "Create?" yes, the making; then the fault's prompts; then "go on without
+    // saving? auto-save will be turned off" yes, "really?" yes, "auto-save is
+    // now off" acknowledged.
+    const Visit created[] = {{0, 0, -1}, {3, 1, 6}, {15, 0, -1}, {16, 4, -1}};
+    const Visit given_up[] = {{12, 1, 34}, {13, 2, 35}, {18, 3, -1}};
+    const auto road = [&](std::vector<Visit> fault) {
+        std::vector<Visit> v(std::begin(created), std::end(created));
+        v.insert(v.end(), fault.begin(), fault.end());
+        v.insert(v.end(), std::begin(given_up), std::end(given_up));
+        return v;
+    };
+    const Visit without_saving = {10, 1, 17};
+    const Case cases[] = {
+        {"write-protected", [] { t::memstick_set_write_protected(true); }, {}, road({{9, 2, 16}, without_saving})},
+        // "Delete other data?" no.
+        {"full", [] { t::savedata_inject_result(console::kSaveModeSave, 0x80110383); }, {kAnswerYes, kAnswerNo},
+         road({{5, 1, 12}, without_saving})},
+        {"access error", [] { t::savedata_inject_result(console::kSaveModeSave, 0x80110385); }, {},
+         road({{6, 2, 13}, without_saving})},
+        // Its own question to go on without saving, yes.
+        {"broken data on write", [] { t::savedata_inject_result(console::kSaveModeSave, 0x80110386); }, {},
+         road({{8, 1, 15}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = harness::run_console([&] {
+            savedata_init();
+            module_fresh();
+            c.fault();
+            CSaveFlow flow;
+            EXPECT_EQ(flow.Start(), 0);
+            EXPECT_EQ(run_flow(flow, c.answers), c.seen);
+            EXPECT_EQ(flow.state, kFlowFinished);
+            EXPECT_EQ(settings_auto_save(), 0);
+            EXPECT_EQ(callbacks_held(), 0);
+            t::memstick_set_write_protected(false);
+            EXPECT_FALSE(save_test::stored(kSaveSystemSlot).has_value());
+        });
+        EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    }
 }
 
 TEST(SaveFlow, GivingUpEndsWithAutoSaveOff) {

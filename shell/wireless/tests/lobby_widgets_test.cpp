@@ -2,7 +2,8 @@
 // unterminated, overlong or malformed name, surrogate pairs, the real font),
 // the box alignment, the caption items, the row bars, the yes/no pair, the
 // name plate without its picture, and the communication curtain's steps (a
-// missing frame picture touches no other sprite), drawn on screen.
+// missing frame picture touches no other sprite), drawn on screen; the
+// captions and answers read back off the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "shell/wireless/lobby_curtain.h"
 #include "shell/wireless/lobby_widgets.h"
 #include "shell/wireless/tests/lobby_ui_test_support.h"
+#include "testing/disc_text/disc_shapes.h"
 #include "tools/testdisc/disc_windows.h"
 #include "tools/testdisc/disc_wireless.h"
 
@@ -178,6 +180,61 @@ TEST(LobbyWidgets, YesNoShowsOneLitAnswer) {
         EXPECT_EQ(pair.yes_lit.visible != 0, c.yes_lit) << c.select;
         EXPECT_EQ(pair.no.visible != 0, c.no) << c.select;
         EXPECT_EQ(pair.no_lit.visible != 0, c.no_lit) << c.select;
+    }
+}
+
+// What a player reads: the panels' titles, and the answers of a question
+// with the one under the cursor lit (the message panel shows the pair of
+// cursor c with Select(!c)).
+TEST(LobbyWidgets, TheTitlesAndAnswersReadOnScreen) {
+    const std::vector<std::string>& words = testdisc::lobby_captions();
+    std::vector<harness::Shape> shapes;
+    const int32_t widths[19] = {100, 70, 62, 46, 77, 68, 43, 76, 62, 44, 18, 24, 36, 40, 24, 20, 24, 20, 128};
+    for (int kind = 0; kind < 19; ++kind)
+        if (!words[size_t(kind)].empty()) shapes.push_back(disc_text::caption_shape(words[size_t(kind)], widths[kind], 10));
+    // A box's word, its letters `ink` on `strip`; whether it is lit (its
+    // strip's colour at its corner).
+    auto read_at = [&](const console::Rgba& pic, int32_t x, int32_t y, int32_t w, uint32_t ink, uint32_t strip) {
+        return harness::read_shape(harness::ink_of(pic, x, y, w, 10, harness::nearer_to(ink, strip)), shapes, 12);
+    };
+    auto lit_at = [](const console::Rgba& pic, int32_t x, int32_t y) {
+        return window_test::at(pic, x, y) == gtest_support::as5551(testdisc::kCaptionStripLit);
+    };
+    const struct {
+        int32_t kind;
+        const char* word;
+    } titles[] = {{0, "WIRELESS PLAY"}, {1, "HOST"}, {2, "JOIN"}, {3, "OPTIONS"}};
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.word);
+        with_lobby_screen(0, [&] {
+            CLobbyListItem caption;
+            caption.Set(t.kind, 5, 240, 52);
+            caption.Draw();
+            const console::Rgba pic = window_test::draw_picture("lobby_title");
+            EXPECT_EQ(read_at(pic, caption.x, 52, caption.width, testdisc::kCaptionMark, testdisc::kCaptionStrip),
+                      t.word);
+        });
+    }
+    for (int32_t cursor : {0, 1}) {
+        SCOPED_TRACE(cursor);
+        with_lobby_screen(0, [&] {
+            CLobbyYesNo pair;
+            pair.Set(5, 154);
+            pair.Select(cursor == 0 ? 1 : 0);
+            pair.Draw();
+            const console::Rgba pic = window_test::draw_picture("lobby_answers");
+            // Yes centred on x 218 (24 wide), no on x 262 (20 wide).
+            using testdisc::kCaptionMark, testdisc::kCaptionMarkDim, testdisc::kCaptionStrip,
+                testdisc::kCaptionStripLit;
+            EXPECT_EQ(read_at(pic, 206, 154, 24, cursor == 0 ? kCaptionMark : kCaptionMarkDim,
+                              cursor == 0 ? kCaptionStripLit : kCaptionStrip),
+                      "YES");
+            EXPECT_EQ(read_at(pic, 252, 154, 20, cursor == 1 ? kCaptionMark : kCaptionMarkDim,
+                              cursor == 1 ? kCaptionStripLit : kCaptionStrip),
+                      "NO");
+            EXPECT_EQ(lit_at(pic, 206, 154), cursor == 0);
+            EXPECT_EQ(lit_at(pic, 252, 154), cursor == 1);
+        });
     }
 }
 

@@ -20,15 +20,13 @@
 #include <vector>
 
 #include "testing/harness/build_paths.h"
+#include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 #include "xvfb.h"
 
 namespace {
 
-struct Ran {
-    int exit_code = -1;
-    std::string output;
-};
+using Ran = harness::ProgramRun;
 
 // Starts the program with its output into a file; a program that must still
 // run when the test acts on it gets a session longer than any test.
@@ -36,49 +34,13 @@ pid_t start_program(const std::vector<std::string>& args, const std::string& out
                     const char* program = build_paths::fakegame, const char* audio_driver = nullptr) {
     const std::string suppressions = output + ".lsan";
     harness::write_file(suppressions, wintest::leak_suppressions(), std::strlen(wintest::leak_suppressions()));
-    const std::string lsan = "suppressions=" + suppressions;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);  // it goes with the test, however the test ends
-        setenv("LSAN_OPTIONS", lsan.c_str(), 1);
-        if (long_session) setenv("FAKEGAME_SESSION_FRAMES", "1000000", 1);
-        if (audio_driver != nullptr) setenv("SDL_AUDIODRIVER", audio_driver, 1);
-        FILE* f = std::fopen(output.c_str(), "w");
-        if (f != nullptr) {
-            dup2(fileno(f), 1);
-            dup2(fileno(f), 2);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program, argv.data());
-        _exit(127);
-    }
-    return pid;
+    std::vector<std::string> env = {"LSAN_OPTIONS=suppressions=" + suppressions};
+    if (long_session) env.push_back("FAKEGAME_SESSION_FRAMES=1000000");
+    if (audio_driver != nullptr) env.push_back(std::string("SDL_AUDIODRIVER=") + audio_driver);
+    return harness::start_program(program, args, output, env);
 }
 
-// Waits for the program (bounded; a program still running is killed).
-Ran finish_program(pid_t pid, const std::string& output, int seconds = 60) {
-    Ran r;
-    int status = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.output = "(killed: still running after " + std::to_string(seconds) + " s)\n";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
-    std::ifstream in(output);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.output += text.str();
-    return r;
-}
+using harness::finish_program;
 
 Ran run_program(const std::vector<std::string>& args) {
     const std::string out = harness::temp_dir("winprog") + "/output.txt";
@@ -89,6 +51,29 @@ std::vector<std::string> with_folders(std::vector<std::string> args) {
     const std::string dir = harness::temp_dir("winprog");
     args.insert(args.end(), {"--memstick", dir + "/ms", "--out", dir + "/out"});
     return args;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The program's window of that title once it stands at its size (0 when none
+// came within 30 s). A window may be listed under its title before it stands
+// at its size, or be made again by the back end while the program starts (a
+// slow host, as under the sanitizers, shows it): it is looked up again until
+// it has its size, so that what the test does goes to the window that takes it.
+unsigned long window_at_its_size(wintest::CXvfb* xvfb, const char* title, int* w, int* h) {
+    unsigned long win = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((win == 0 || *w == 0 || *h == 0) && std::chrono::steady_clock::now() < until) {
+        win = xvfb->find_window(title, 1000);
+        *w = *h = 0;
+        if (win != 0) xvfb->window_size(win, w, h);
+        if (*w == 0 || *h == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return win;
 }
 
 TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnce) {
@@ -115,19 +100,8 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
         SCOPED_TRACE(std::string(c.name) + " closed " + std::to_string(c.closes) + " times");
         const std::string out = harness::temp_dir("winprog") + "/output.txt";
         const pid_t pid = start_program(with_folders({"--window", "--scale", c.scale}), out, true, c.program);
-        // A window may be listed under its title before it stands at its size,
-        // or be made again by the back end while the program starts (a slow
-        // host, as under the sanitizers, shows it): look it up again until it
-        // has its size, so that the close goes to the window that takes it.
-        unsigned long win = 0;
         int w = 0, h = 0;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while ((win == 0 || w == 0 || h == 0) && std::chrono::steady_clock::now() < until) {
-            win = xvfb->find_window(c.name, 1000);
-            w = h = 0;
-            if (win != 0) xvfb->window_size(win, &w, &h);
-            if (w == 0 || h == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const unsigned long win = window_at_its_size(xvfb, c.name, &w, &h);
         ASSERT_NE(win, 0u);
         EXPECT_EQ(w, 480 * std::atoi(c.scale));
         EXPECT_EQ(h, 272 * std::atoi(c.scale));
@@ -136,6 +110,39 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
         EXPECT_EQ(r.exit_code, 0) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find(c.not_says), std::string::npos) << r.output;
+    }
+}
+
+// A --scale whose window would run off the screen (the test display is
+// 1280 x 800) is brought down to the largest whole multiple that fits, with
+// one line saying so; one that fits is taken as it is, without a word.
+TEST(WindowProgram, AScaleLargerThanTheScreenIsBroughtDownToTheLargestThatFits) {
+    std::string why;
+    wintest::CXvfb* xvfb = wintest::CXvfb::shared(&why);
+    if (xvfb == nullptr) GTEST_SKIP() << "no X display for the window tests: " << why;
+    const struct Case {
+        const char* scale;
+        int width, height;
+        const char* says;
+    } cases[] = {
+        {"16", 960, 544, "console: --scale 16 is larger than the screen (1280 x 800): the window is 480 x 272 times 2\n"},
+        {"3", 960, 544, "console: --scale 3 is larger than the screen (1280 x 800): the window is 480 x 272 times 2\n"},
+        {"2", 960, 544, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const std::string out = harness::temp_dir("winscale") + "/output.txt";
+        const pid_t pid = start_program(with_folders({"--window", "--scale", c.scale}), out, true);
+        int w = 0, h = 0;
+        const unsigned long win = window_at_its_size(xvfb, "fakegame", &w, &h);
+        ASSERT_NE(win, 0u);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        xvfb->close_window(win);
+        const Ran r = finish_program(pid, out);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        if (c.says != nullptr) EXPECT_EQ(count(r.output, c.says), 1u) << r.output;
+        else EXPECT_EQ(r.output.find("--scale"), std::string::npos) << r.output;
     }
 }
 
@@ -153,12 +160,6 @@ TEST(WindowProgram, LeftAloneItEndsAsHeadlessWithTheHandOver) {
     const size_t at = headless.output.find(start);
     ASSERT_NE(at, std::string::npos) << headless.output;
     EXPECT_NE(window.output.find(headless.output.substr(at)), std::string::npos) << window.output;
-}
-
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
 }
 
 TEST(WindowProgram, WavInAWindowIsWrittenAndAMissingSoundDeviceIsOneLine) {

@@ -82,7 +82,8 @@ TEST_F(Window, OpensAtTheScaleOrTheLargestThatFitsTheScreen) {
     struct Case {
         int scale, width, height;
     };
-    const Case cases[] = {{1, 480, 272}, {0, 960, 544}, {3, 1440, 816}};  // 0: 1280 x 800 fits twice
+    // 0: 1280 x 800 fits twice; 3 would run off it and is brought down to 2.
+    const Case cases[] = {{1, 480, 272}, {0, 960, 544}, {3, 960, 544}};
     for (const Case& c : cases) {
         int w = 0, h = 0;
         run([&] {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/host/headless/screenshot.h"
@@ -89,6 +90,34 @@ TEST(FennimorProgram, StartsColdAndRunsItsFrames) {
     }
     for (int v = 40; v <= kFrames; v += kEvery)
         EXPECT_TRUE(fs::exists(out + "/frame_" + std::to_string(v) + ".png")) << v;
+}
+
+// Under the best players' table the attract shows three notice lines on the
+// picture's rows at y 208, 216 and 224, between the logo rows above and the
+// frame below. On the screen (the picture's 223 shown lines over 272) they
+// are three bands of writing, two blank lines or more apart, so that they read
+// as three lines, not one drawn over the other. Columns 90-170 hold writing
+// of all three and nothing of the logo.
+TEST(FennimorProgram, TheAttractsThreeNoticeLinesStandApart) {
+    const std::string out = harness::temp_dir("fennimor_notice");
+    const Ran r = run_program({"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
+                               out + "/state", "--frames", "200", "--screenshot-every", "200", "--out", out});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    console::Rgba f;
+    ASSERT_TRUE(read_frame(out, 200, &f));
+    std::vector<std::pair<int, int>> bands;  // first and last line of each band
+    for (int y = 222; y < 263; ++y) {
+        if (lit_pixels(f, 90, y, 170, y + 1) == 0) continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.push_back({y, y});
+    }
+    ASSERT_EQ(bands.size(), 3u) << "three lines of writing";
+    for (size_t i = 1; i < bands.size(); ++i)
+        EXPECT_GE(bands[i].first - bands[i - 1].second - 1, 2)
+            << "lines " << i << " and " << i + 1 << ": " << bands[i - 1].second << " and " << bands[i].first;
+    for (const auto& b : bands) EXPECT_GE(b.second - b.first + 1, 5) << "a line's writing from " << b.first;
 }
 
 constexpr int kPlayFrames = 1500;

@@ -7,6 +7,7 @@
 
 #include "games/galvo/data/writer/stage_blocks.h"
 #include "games/galvo/engine/select/select_data.h"
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo::writer {
 
@@ -15,6 +16,11 @@ namespace {
 constexpr uint32_t kListFileBytes = 0x4000;
 constexpr uint32_t kPortraitFileBytes = 0x2000;
 constexpr uint32_t kEndingFileBytes = 0x800;
+
+void put16le(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
 
 }  // namespace
 
@@ -45,7 +51,20 @@ std::vector<DiscFile> flow_files() {
         std::copy(block.begin(), block.end(), f.bytes.begin() + kSelectFileBlock);
         files.push_back(std::move(f));
     }
-    for (const char* name : {"USAFONTP.PSR", "K_KANJI.PAT"}) files.push_back(tagged(name, kListFileBytes));
+    // The option screen's font file: our font's two pages (the text page,
+    // then the tile page), which its two image lists upload onto the text
+    // layer's pages.
+    {
+        static uint16_t text_page[kFontPageLines * 64], tile_page[kFontPageLines * 64];
+        font_pages_make(text_page, tile_page);
+        DiscFile font{disc_path_of("USAFONTP.PSR"), std::vector<uint8_t>(2 * kFontPageBytes)};
+        for (uint32_t i = 0; i < kFontPageBytes / 2; ++i) {
+            put16le(font.bytes, 2 * i, text_page[i]);
+            put16le(font.bytes, kFontPageBytes + 2 * i, tile_page[i]);
+        }
+        files.push_back(std::move(font));
+    }
+    files.push_back(tagged("K_KANJI.PAT", kListFileBytes));
     for (int list = 0; list < 2; ++list)
         for (int c = 0; c < 12; ++c)
             for (const char* kind : {"PAT", "ROM"}) {

@@ -73,8 +73,10 @@ void palette_set(std::vector<uint8_t>& p, int set, const Theme& t) {
         row2[i] = colour(mix(t.moon, Rgb{0, 0, 0}, 15 - i, 20));
     }
     // Row 13 of set 6 is the status display's (the text layer's attribute
-    // 13): the bar, its back, its frame and the round marks; the rest clear.
-    const uint16_t hud[16] = {0, rgb(31, 28, 6), rgb(14, 2, 2), rgb(31, 31, 31), rgb(31, 22, 4)};
+    // 13): the bar, its back, its frame and the round marks, and colour 15
+    // the ink of the figures (the clock's bold digits); the rest clear.
+    const uint16_t hud[16] = {0, rgb(31, 28, 6), rgb(14, 2, 2), rgb(31, 31, 31), rgb(31, 22, 4), 0, 0, 0,
+                              0, 0, 0, 0, 0, 0, 0, rgb(31, 28, 6)};
     for (int row = 0; row < 16; ++row) {
         const uint16_t* from = set == 6 && row == 13 ? hud : row == 1 ? row1 : row == 2 ? row2 : row0;
         for (int i = 0; i < 16; ++i) {

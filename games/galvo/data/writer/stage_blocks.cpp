@@ -13,6 +13,9 @@ namespace {
 
 constexpr uint32_t kHeader = 768;
 constexpr uint8_t kFlips = 0x60, kHFlip = 0x20, kVFlip = 0x40;
+// The image list's flags of a side-dependent image: one the list goes on
+// past, and the last.
+constexpr uint8_t kSideImageGoesOn = 2, kSideImageLast = 3;
 
 void put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
     b[at] = uint8_t(v);
@@ -244,7 +247,11 @@ std::vector<uint8_t> StageBlockWriter::build() const {
     sheet_write<8>(b, kHeader + csheet, c_, cell8_at);
 
     // The image list: each texture area a page at a time (256 rows of 128
-    // bytes), every entry but the last with flag 1.
+    // bytes). The pixels lie in the block itself, which is loaded side-relative
+    // (into the second half of the stage buffer outside side mode 1, as in the
+    // wireless versus), so every entry is a side-dependent image: flag 2 for
+    // every entry but the last, 3 for the last (side-dependent, and the list
+    // goes on only past a 1 or a 2). In side mode 1 both read the first half.
     struct Image {
         uint32_t source, bytes;
         int page;
@@ -268,7 +275,7 @@ std::vector<uint8_t> StageBlockWriter::build() const {
         put16(b, e + 6, uint16_t((im.page / 16) * 256));
         put16(b, e + 8, 256);
         put16(b, e + 10, uint16_t(im.bytes / 128));
-        b[e + 12] = i + 1 < images.size() ? 1 : 0;
+        b[e + 12] = i + 1 < images.size() ? kSideImageGoesOn : kSideImageLast;
     }
     return b;
 }

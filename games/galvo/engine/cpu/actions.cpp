@@ -275,7 +275,7 @@ bool ai_guard_go_on() {
         const int k = f.ai_threat_kind;
         const EffectObject* shot = o.own_projectile.get();
         const bool watch_shot = shot && k >= 0 && k < kAiThreatKinds && ai_projectile_kinds[k];
-        if (watch_shot ? frame_byte(*shot, 15) : frame_byte(o, 22)) return false;
+        if (watch_shot ? shot_byte(*shot, 15) : frame_byte(o, 22)) return false;
     }
     return f.cpu_guard_request && f.ai_threat && --f.cpu_guard_time != 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -14,6 +15,15 @@ namespace galvo {
 // Byte i of an object's current animation frame (its boxes, its flags); 0
 // while it shows no frame.
 inline uint8_t frame_byte(const EffectObject& o, int i) { return o.anim ? o.anim.get()[i] : 0; }
+
+// Byte i of a projectile's 24-byte attack record, laid out as a fighter's
+// frame: its byte 15 stops a guard and its byte 16 is its threat kind (the
+// projectile's own table-format frames are 8 bytes and carry neither); 0
+// while it has no record.
+inline uint8_t shot_byte(const EffectObject& shot, int i) {
+    const uint8_t* record = projectile_fields(&shot).attack_data.get();
+    return record ? record[i] : 0;
+}
 
 struct EffectObject;
 

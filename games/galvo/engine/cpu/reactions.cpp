@@ -172,7 +172,7 @@ bool ai_threat_detect() {
     FighterRecord& f = me();
     const FighterRecord& o = opp();
     if (const EffectObject* shot = o.own_projectile.get(); shot && projectile_fields(shot).hit_live) {
-        const int k = frame_byte(*shot, 16);
+        const int k = shot_byte(*shot, 16);
         if (ai_threat_in_reach(k, *shot)) {
             f.ai_threat_kind_seen = int8_t(k);
             return true;

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/effects/effect_anims.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-effects.h"
 

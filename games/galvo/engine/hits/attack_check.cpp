@@ -3,6 +3,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-hits.h"
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"

@@ -44,6 +44,9 @@ int32_t soft_reset_request = 0;
 int32_t exit_request = 0;
 int32_t edition_program_request = 0;
 int32_t round_word_a = 0, round_word_b = 0, round_word_c = 0, round_word_d = 0, round_word_e = 0;
+uint32_t frame_counter = 0;
+
+void game_frame_close() { ++frame_counter; }
 
 namespace {
 
@@ -57,6 +60,7 @@ void wireless_game_begin() {
     wireless_records_reset();
     random_state = net_shared_seed();
     game_flow.frame_count = 0;
+    frame_counter = 0;
     speed_pattern_pos = 0;
     side_match_stats_clear();
     net_exchange_hold();
@@ -208,6 +212,7 @@ FrameOutcome engine_frame() {
     }
 
     game_thread_scheduler();
+    game_frame_close();
     if (hot_state().restart_request != 0) {
         psx_frame_swap_enable(0);
         game_threads_kill();

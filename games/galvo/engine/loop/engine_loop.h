@@ -20,6 +20,16 @@ extern int32_t edition_program_request;  // the module hands over to the edition
 // release, C = 2 and E = 1 clear word D.
 extern int32_t round_word_a, round_word_b, round_word_c, round_word_d, round_word_e;
 
+// The engine's frame counter: one more for every frame in which the game
+// tasks ran, closed by game_frame_close after them. Its low bits pace what
+// happens on every second, fourth or eighth frame (a projectile's hit check
+// alternates between the fighter and the other projectile by its parity);
+// a wireless game clears it as it begins, so that both consoles count alike.
+extern uint32_t frame_counter;
+// Closes a game frame: the frame counter advances. The frame loop calls it
+// once a frame, after the game tasks' frame.
+void game_frame_close();
+
 [[noreturn]] void engine_main(int32_t argc, char** argv);
 // The full reset; each edition's program gives it over engine_reset_loading.
 void engine_reset();

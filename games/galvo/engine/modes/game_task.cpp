@@ -96,10 +96,13 @@ void start_mode() {
         game_flow.mode = 5;
         return;
     }
+    // Two tests of their own: a title asked for by the flag, and then, when
+    // the front-mode byte still says a title comes first, one more.
     if (title_next_flag) {
         title_next_flag = 0;
         title_screen_run(9);
-    } else if (front_mode == 16) {
+    }
+    if (front_mode == 16) {
         front_mode = 1;
         title_next_flag = 0;
         title_screen_run(9);

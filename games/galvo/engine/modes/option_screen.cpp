@@ -24,6 +24,7 @@
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
@@ -44,6 +45,21 @@ constexpr int kSoundTestLast = 45;
 constexpr int kTransitionFrames = 60;
 constexpr const char* kOptionFontName = "host0:galvo\\char\\usafontp.psr";
 constexpr char kFilled = '#', kEmpty = '-';
+
+// The option screen's two image lists over its font file, loaded side-relative
+// into the first side buffer: the file's text page onto the text layer's text
+// page, its tile page onto the tile page (the pages' first 208 lines).
+ImageListEntry option_font_lists[2][1];
+const ImageListEntry* const option_font_table[2] = {option_font_lists[0], option_font_lists[1]};
+
+void option_font_lists_make(const uint8_t* file) {
+    const int16_t x[2] = {kTextPageX, kTilePageX};
+    for (int i = 0; i < 2; ++i) {
+        const uint32_t at = uint32_t(reinterpret_cast<uintptr_t>(file + i * kFontPageBytes));
+        option_font_lists[i][0] = ImageListEntry{int32_t(at), x[i], kFontPagesY, 256, kFontPageLines,
+                                                 uint8_t(2 | kImageListLast), {}};
+    }
+}
 
 // Rows by item 1-10.
 constexpr int16_t kRow[11] = {0, 202, 189, 176, 163, 150, 124, 111, 98, 85, 72};
@@ -160,8 +176,11 @@ void transition_frames(int frames) {
     }
 }
 
+// The marker of item 8 or 9 at x 248 on its row.
+void marker_put(int item, uint8_t attribute) { put(item == 8 ? 234 : 236, 2, 248, kRow[item], attribute, "*"); }
+
 void button_item(int32_t) {
-    put(234, 2, 248, kRow[8], option_state.cursor == 8 ? kAttrMarkerOn : kAttrMarker, "*");
+    marker_put(8, option_state.cursor == 8 ? kAttrMarkerOn : kAttrMarker);
     if (option_state.cursor != 8 || !(both_presses() & kCross)) return;
     sound_request(kChooseSound, 0, 0);
     transition_frames(kTransitionFrames);
@@ -172,7 +191,7 @@ void button_item(int32_t) {
 }
 
 void card_item(int32_t) {
-    put(236, 2, 248, kRow[9], option_state.cursor == 9 ? kAttrMarkerOn : kAttrMarker, "*");
+    marker_put(9, option_state.cursor == 9 ? kAttrMarkerOn : kAttrMarker);
     if (option_state.cursor != 9 || !(both_presses() & kCross)) return;
     backup_screen_run();
     palette_fixed_runs_set();
@@ -230,8 +249,10 @@ void option_screen_draw(int32_t cursor) {
     sound_test_item(cursor == 5 ? option_item_horizontal() : 0);
     music_level_item(0);
     level2_item(0);
-    button_item(0);
-    card_item(0);
+    // Items 8 and 9 only show their markers here: their routines act on a
+    // cross, which only the cursor's item, called after the draw, may take.
+    marker_put(8, kAttrMarker);
+    marker_put(9, kAttrMarker);
     if (extra_word()) arranged_item(0);
 }
 
@@ -247,8 +268,9 @@ void option_screen_run() {
     display_enable(0);
     const FileListEntry list[] = {file_list_entry(kOptionFontName, side_graphics[0], kFileListSideRelative | kFileListLast)};
     file_list_load(list);
-    vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
-    vram_image_list_load(nullptr, 0, 1);
+    option_font_lists_make(side_graphics[0]);
+    vram_image_list_load(option_font_table, 2, 0);
+    vram_image_list_load(option_font_table, 2, 1);
     bg_lists_clear();
     task_sleep(1);
     draw_buffers_reset();

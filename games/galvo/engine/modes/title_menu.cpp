@@ -133,8 +133,13 @@ void title_menu_draw() {
     item_print(1, kMenuAttrCursor);
     special_print();
     two_player_print();
-    const int32_t normal[2][4] = {{3, 4, 6, 0}, {3, 4, 5, 7}};
-    for (int32_t p : normal[m.seven]) item_print(p, kMenuAttrNormal);
+    // The other items of the layout; the title (position 0) keeps attribute 0.
+    static constexpr int32_t kSixNormal[] = {3, 4, 6}, kSevenNormal[] = {3, 4, 5, 7};
+    if (m.seven) {
+        for (int32_t p : kSevenNormal) item_print(p, kMenuAttrNormal);
+    } else {
+        for (int32_t p : kSixNormal) item_print(p, kMenuAttrNormal);
+    }
 }
 
 void title_menu_move(int32_t delta) {

@@ -2,12 +2,15 @@
 // screens: our font's character codes and the writers that put plain strings
 // and text scripts into the text layer. The font is ours (the test disc's
 // font pages): the digits are codes 0-9 as the engine's numbers write them,
-// the blank is code 96, and every other printable character is its ASCII
-// code.
+// the blank is code 96, the letters "T" to "Z" are their cells past the big
+// digits (tile_page_code: the page's cells 84-93 are the round clock's
+// digits), and every other printable character is its ASCII code.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo {
 
@@ -19,7 +22,7 @@ constexpr int32_t kFontAdvance = 8;
 constexpr uint8_t text_code(char c) {
     if (c >= '0' && c <= '9') return static_cast<uint8_t>(c - '0');
     if (c == ' ') return kBlankCode;
-    return static_cast<uint8_t>(c);
+    return tile_page_code(static_cast<uint8_t>(c));
 }
 
 // Writes `text` into the text layer's entries from `first` on, one entry a

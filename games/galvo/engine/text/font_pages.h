@@ -12,6 +12,10 @@
 namespace galvo {
 
 constexpr int kFontPageLines = 208;
+// The pages' places in video memory: the text page's, the tile page's.
+constexpr int16_t kTextPageX = 832, kTilePageX = 768, kFontPagesY = 256;
+// One page's image: kFontPageLines lines of 64 16-bit words (256 4-bit pixels).
+constexpr uint32_t kFontPageBytes = kFontPageLines * 64 * 2;
 // The first cell of the small digits on the page at (768, 256).
 constexpr int kSmallDigitCells = 0x70;
 // The first cell of the big digits on the page at (768, 256): the round

@@ -70,13 +70,19 @@ uint8_t rounds_step(uint8_t value, int32_t direction) {
     return uint8_t(v);
 }
 
+uint8_t versus_random_stage() {
+    uint8_t draw = 0;
+    for (int i = 0; i < kRandomStageDraws; ++i) {
+        draw = random_byte();
+        const uint8_t stage = kRandomStageTable[draw & 15];
+        if (stage != kNoStage) return stage;
+    }
+    return uint8_t(draw % 12);
+}
+
 void versus_stage_decide() {
     uint8_t stage = uint8_t(versus_stage_choice);
-    if (stage == kRandomStage) {
-        do {
-            stage = kRandomStageTable[random_byte() & 15];
-        } while (stage == kNoStage);
-    }
+    if (stage == kRandomStage) stage = versus_random_stage();
     run_state.stage = stage;
     versus_screen.event = 1;
 }

@@ -74,9 +74,19 @@ uint8_t& versus_shown_character(int32_t side);
 // mirrored into byte 39 of the current option block.
 void versus_rounds_set(uint8_t value);
 
-// The stage decision: the run's stage from the choice (a random one drawn
-// from the table for 12).
+// The stage decision: the run's stage from the choice (a random one,
+// versus_random_stage, for 12).
 void versus_stage_decide();
+// A random stage: entries of the random stage table drawn with random_byte
+// AND 15 until one names a stage. Every random state that leads to a stage
+// does so within kRandomStageDraws - 1 draws; the 28 that never would (the
+// generator's fixed points whose low four bits are 12 to 15, and the states
+// that lead into them) take, after kRandomStageDraws draws, the last draw
+// modulo 12, so that a choice of the random stage always ends (a wireless
+// game, which seeds the state from its session, would otherwise stop both
+// consoles here).
+constexpr int kRandomStageDraws = 8;
+uint8_t versus_random_stage();
 // The step of a stage-row choice or a rounds-row value by a direction: the
 // new list position (wrapping over 0-12) and the new value (1-3, wrapping).
 uint8_t stage_step(uint8_t stage, int32_t direction);

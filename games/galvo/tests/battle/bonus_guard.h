@@ -70,7 +70,7 @@ protected:
         std::memset(draw_count6, 0, sizeof draw_count6);
         pool16_run();
         effects_run();
-        ++frame_counter;
+        game_frame_close();
     }
     static EffectObject* first_live(uint8_t type) {
         for (EffectObject& o : effect_pool)

@@ -102,7 +102,7 @@ TEST_F(SpecialStagesTest, AKillCountsAndFlashesTheSidesDigits) {
     for (int i = 0; i < 12; ++i) kill_count_add(1);
     EXPECT_EQ(kill_count[1], 12);
     EXPECT_EQ(kill_flash[1], 60);
-    frame_counter = 0;
+    game_frames_until(3, 0);  // a frame whose counter is a multiple of 4
     frame();  // even frame: side 1's digits are not drawn
     EXPECT_FALSE(listed(*units));
     EXPECT_EQ(units->palette, 7) << "bit 1 clear: the flash palette";

@@ -119,10 +119,10 @@ TEST_F(PaletteFlashTest, TheGreyOutRaisesTheLowestAndLowersTheOthersByTheirDiffe
 TEST_F(PaletteFlashTest, TheGreyOutStepsColours96To143OfSetSixEveryEighthFrame) {
     const int first = 6 * kPaletteSetColours + 96;
     for (int i = 0; i < 60; ++i) source_palettes[first - 6 + i] = colour(15, 0, 0);
-    frame_counter = 9;
+    game_frames_until(7, 1);  // a frame one past a multiple of 8
     grey_out_step();
     EXPECT_EQ(source_palettes[first], colour(15, 0, 0)) << "not a multiple of 8";
-    frame_counter = 16;
+    game_frames_until(7, 0);  // the next multiple of 8
     const uint8_t dirty = palette_dirty_count;
     grey_out_step();
     EXPECT_EQ(source_palettes[first], grey_out_colour(colour(15, 0, 0)));

@@ -351,6 +351,33 @@ TEST_F(StageBlockTest, TheBlocksImageListGoesOnWhileItsEntriesHaveFlagOneOrTwo) 
     }
 }
 
+// A block of our writer carries its pixels itself and is loaded into the half
+// that side mode selects: the first in side mode 1 (a one-player fight), the
+// second in side mode 0 (the wireless versus). Either way its images are its
+// own layer-1 texture area, uploaded to layer 1's page (x 384, y 0), with
+// nothing in the other half to read.
+TEST_F(StageBlockTest, AWrittenBlocksImagesAreItsOwnPixelsInEitherHalf) {
+    for (const uint8_t mode : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(mode == 1 ? "side mode 1: the first half" : "side mode 0: the second half");
+        std::vector<uint16_t> clear(kPageSlots * kPageBytes / 2, 0);
+        std::copy(clear.begin(), clear.end(), vram_page(0));
+        std::memset(buffer(), 0, kBufferBytes);
+        block_put(small().build(), mode);
+        ASSERT_TRUE(stage_block_convert(buffer()));
+        ASSERT_TRUE(stage_block_images_upload(buffer()));
+        const StageBlock& b = current_stage_block;
+        const uint8_t* area = b.data(b.s32(kHdrLayer1Area), 128);
+        ASSERT_NE(area, nullptr);
+        int drawn = 0;
+        for (int k = 0; k < 64; ++k) {
+            const uint16_t unit = uint16_t(area[2 * k] | area[2 * k + 1] << 8);
+            EXPECT_EQ(vram_at(384 + k, 0), unit) << "unit " << k;
+            drawn += unit != 0;
+        }
+        EXPECT_GT(drawn, 0) << "the tile's first line has pixels";
+    }
+}
+
 TEST_F(StageBlockTest, AListWithoutItsEndOrWithPixelsOutsideItsHalfUploadsNothing) {
     struct Case {
         const char* what;

@@ -2,15 +2,18 @@
 // every frame, 0 never, the highest setting's stored 11 as 10), the grid
 // cursor with its editions at the ends, the confirm test and its colours,
 // the colour clash, a confirmed side's undo, the option lines and the shared
-// line's rule, the record table's places, and the select screen run as the
-// task runs it, through the options to the fights' mode.
+// line's rule, the record table's places, the effect objects' rules the mode
+// sets, and the select screen run as the task runs it, through the options to
+// the fights' mode.
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/versus/versus.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
 namespace galvo {
@@ -241,6 +244,42 @@ namespace {
 
 // The select screen run as the task runs it: both sides choose, the options
 // come up, START fixes the stage and the fade leads to the fights' mode.
+// The mode's task gives the sides their stored rules editions and its effect
+// objects GALVO's (effects_rules 2), whatever edition set them before.
+TEST_F(VersusTest, TheModeSetsTheEffectObjectsRulesToGalvos) {
+    run_flow([&] {
+        effects_rules() = 0;  // QZ3's, as its edition's set-up leaves it
+        versus_settings.editions = 0x10;  // side 0 QZ3, side 1 WEXA
+        run_as_task(versus_mode_task, 3);
+        game_threads_kill();
+    });
+    EXPECT_EQ(rules_edition[0], 0);
+    EXPECT_EQ(rules_edition[1], 1);
+    EXPECT_EQ(effects_rules(), 2);
+}
+
+// The select's stage step with the random stage chosen (the choice's last
+// entry) takes the versus selects' random stage (versus_random_stage): it
+// ends for a state whose draws never name a stage (12, a fixed point of the
+// generator, and 0x404F, which leads to one) as for any other.
+TEST_F(VersusTest, TheRandomStageIsDecidedEvenWhereTheDrawsNameNone) {
+    kept_.keep(random_state), kept_.keep(select_state);
+    for (const uint16_t state : {uint16_t(12), uint16_t(0x404F), uint16_t(451)}) {
+        SCOPED_TRACE(state);
+        random_state = state;
+        versus_settings.stage_choice = kVersusStageChoices - 1;
+        select_state.step = 3, select_state.sub_step = 0;
+        versus_select_screen();
+        EXPECT_LT(run_state.stage, 12);
+        EXPECT_EQ(run_state.stage_fixed, 1);
+        EXPECT_EQ(select_state.sub_step, 1);
+        const uint16_t after = random_state;
+        random_state = state;
+        EXPECT_EQ(run_state.stage, versus_random_stage());
+        EXPECT_EQ(random_state, after);
+    }
+}
+
 TEST_F(VersusTest, TheSelectScreenLeadsThroughTheOptionsToTheFights) {
     run_flow([&] {
         static int mode_at, options_at, frames;

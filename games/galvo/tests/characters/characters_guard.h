@@ -18,6 +18,7 @@
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/characters/projectile_helpers.h"
+#include "games/galvo/tests/loop/game_frames.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 
 namespace galvo {

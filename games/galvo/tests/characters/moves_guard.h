@@ -30,7 +30,7 @@ protected:
             keep(b, 1);
         keep(rules_edition, sizeof rules_edition);
         throw_side_bits = post_throw_holdoff = fighters_frozen = slowmo_frames = ko_flash = no_damage = 0;
-        frame_counter = 0;  // the projectiles' hit checks alternate by it
+        game_frames_until(1, 0);  // an even frame: the projectiles' hit checks alternate by it
         for (uint8_t& e : rules_edition) e = 2;
     }
     void TearDown() override {

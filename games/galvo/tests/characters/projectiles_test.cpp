@@ -192,7 +192,7 @@ TEST_F(ProjectilesTest, AClashShowsEachTypesSparkAndFreesBothOwners) {
         while (fighters[0].own_projectile || fighters[1].own_projectile) {
             ASSERT_LT(++frames, 40) << "they never met";
             projectiles_run();
-            ++frame_counter;
+            game_frame_close();
         }
         // The one whose check found the other ends at once, the other at its
         // next run (in the same frame when its slot comes later).

@@ -306,5 +306,28 @@ TEST_F(ActionsTest, AGuardLastsOnlyWhileAThreatIsArmed) {
     EXPECT_EQ(f.cpu_guard_request, 0);
 }
 
+// A guard against a projectile-aware threat while the opponent's projectile
+// is out watches byte 15 of the projectile's 24-byte attack record: 0 goes
+// on (what follows the projectile's 8-byte frame, a next frame's 224, is not
+// its byte 15), nonzero stops it.
+TEST_F(ActionsTest, AGuardAgainstAProjectileStopsByItsAttackRecordsByte15) {
+    FighterRecord& f = fighters[0];
+    static const uint8_t quiet[24] = {};
+    static uint8_t record[24] = {};
+    fighters[1].anim = quiet;
+    fighters[1].own_projectile = &live_shot(250, record);
+    f.ai_threat = 1, f.ai_threat_kind = 13;  // a kind that counts projectiles
+    fetched(7, {0xC1, 30});
+    frame();
+    for (int n = 0; n < 5; ++n) EXPECT_FALSE(frame()) << "the record's byte 15 is 0: frame " << n;
+    EXPECT_EQ(f.cpu_guard_request, 1);
+    record[15] = 1;
+    EXPECT_TRUE(frame()) << "the record's byte 15 stops it";
+    EXPECT_EQ(f.cpu_guard_request, 0);
+    record[15] = 0;
+    fighters[1].own_projectile = nullptr;
+    f.ai_threat = 0;
+}
+
 }  // namespace
 }  // namespace galvo

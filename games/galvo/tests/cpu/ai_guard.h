@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/cpu/characters/char0_cpu_data.h"
 #include "games/galvo/engine/cpu/fetch.h"
@@ -81,6 +83,20 @@ protected:
     }
     static void set_chance(int word, bool always, int side = 0) {
         hot_state().fighter_table[side].words[word] = table_word(always);
+    }
+    // A live projectile of the projectile pool's class at `x` whose attack
+    // record is `record` (24 bytes) and whose table-format frames (8 bytes
+    // each) are followed, where bytes 15 and 16 of a 24-byte frame would lie,
+    // by a next frame's 224 and 4, as a projectile's frames in a row are.
+    static EffectObject& live_shot(int16_t x, const uint8_t* record) {
+        static const AnimFrame8 frames[3] = {{4, 0, 920, 0}, {4, 0, 921, int16_t(0xE000)}, {4, int16_t(0x8000), 922, 0}};
+        static EffectObject shot;
+        shot = EffectObject{};
+        shot.anim = reinterpret_cast<const uint8_t*>(frames);
+        shot.set_x_px(x), shot.draw_class = 4, shot.in_use = 1;
+        projectile_fields(&shot).attack_data = record;
+        projectile_fields(&shot).hit_live = 1;
+        return shot;
     }
 
 private:

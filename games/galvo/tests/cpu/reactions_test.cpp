@@ -241,14 +241,11 @@ TEST_F(ReactionsTest, ThreatsComeFromTheProjectileFirstAndJumpsNearTheEdgeBecome
     FighterRecord& o = fighters[1];
     f.ai_threat_kind_seen = -1;
     f.set_x_px(300), f.half_width = 10;
-    // A live projectile beside the fighter with kind 13 in its frame wins
-    // over the attacking opponent's kind 3; a dead one does not count.
-    static const uint8_t shot_frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13};
+    // A live projectile beside the fighter with kind 13 in its attack record
+    // wins over the attacking opponent's kind 3; a dead one does not count.
+    static const uint8_t shot_record[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13};
     static const uint8_t attack[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3};
-    static EffectObject shot;
-    shot = EffectObject{};
-    shot.anim = shot_frame, shot.set_x_px(305), shot.draw_class = 4;
-    projectile_fields(&shot).hit_live = 1;
+    EffectObject& shot = live_shot(305, shot_record);
     o.own_projectile = &shot;
     o.anim = attack, o.attacking = 1, o.set_x_px(310);
     ASSERT_TRUE(ai_threat_detect());
@@ -284,6 +281,25 @@ TEST_F(ReactionsTest, ThreatsComeFromTheProjectileFirstAndJumpsNearTheEdgeBecome
     EXPECT_EQ(ai_threat_kind_remap(6), 6);
     o.airborne = 0, o.gap = 0;
     EXPECT_EQ(ai_threat_kind_remap(6), 6);
+}
+
+// A projectile's threat kind is byte 16 of its 24-byte attack record, not of
+// its frames: those are 8 bytes, and what follows its frame there (the next
+// frame's 4) is no kind of it. A record of kind 0 is kind 0.
+TEST_F(ReactionsTest, AProjectilesThreatKindIsItsAttackRecordsByte16) {
+    FighterRecord& f = fighters[0];
+    FighterRecord& o = fighters[1];
+    f.set_x_px(300), f.half_width = 10;
+    o.set_x_px(400);
+    static uint8_t record[24] = {};
+    for (const uint8_t kind : {13, 1, 0}) {
+        record[16] = kind;
+        f.ai_threat_kind_seen = -1;
+        o.own_projectile = &live_shot(305, record);
+        EXPECT_TRUE(ai_threat_detect()) << int(kind);
+        EXPECT_EQ(f.ai_threat_kind_seen, kind) << "the record's kind";
+    }
+    o.own_projectile = nullptr;
 }
 
 TEST_F(ReactionsTest, TheTimedSubScriptChance) {

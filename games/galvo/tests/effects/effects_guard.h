@@ -24,6 +24,7 @@
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/tests/loop/game_frames.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 #include "testing/harness/run_console.h"
 #include "shell/platform/sound/bgm.h"
@@ -120,7 +121,7 @@ protected:
     static void frame() {
         std::memset(draw_count8, 0, sizeof draw_count8);
         effects_run();
-        ++frame_counter;
+        game_frame_close();
     }
     // Runs the body on the console, where music requests reach the shell's
     // music player; the music is stopped after it.

@@ -181,7 +181,7 @@ TEST_F(FighterPuffsTest, AStarOfVariantZeroAlternatesPalettes11And14EveryTwoFram
     EffectObject& o = puff(2, fighters[0], 0);
     frame();
     frame();
-    frame_counter = 0;
+    game_frames_until(3, 0);  // a frame whose counter is a multiple of 4
     const int16_t kExpected[] = {11, 11, 14, 14, 11, 11, 14, 14};
     for (int16_t want : kExpected) {
         frame();

@@ -32,6 +32,7 @@
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
+#include "games/galvo/tests/loop/game_frames.h"
 
 namespace galvo {
 
@@ -120,13 +121,15 @@ public:
         game_flow.mode = 1, game_flow.phase = 2, game_flow.step = 5, game_flow.sub_step = 0;
         game_flow.frame_count = 0;
         random_state = seed;
-        frame_counter = 0;
+        game_frames_until(15, 0);  // a frame whose counter is a multiple of 16
         // The view stays at 0, as the fighters' places above are: the three
         // records run with no follow.
         scroll_state_clear();
         fg_scroll.state = camera.state = bg2_scroll.state = 1;
         camera.x_behaviour = camera.y_behaviour = 1;
         win_pose_flag = ko_flash = shake_active = 0;
+        // No slow motion left over from a knock-out of a round before.
+        slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         round_entrance = 0;  // the round begins past its intro and any entrance
         throw_side_bits = post_throw_holdoff = 0;
         front_fighter = front_fighter_prev = 0;

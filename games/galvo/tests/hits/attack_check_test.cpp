@@ -158,7 +158,7 @@ TEST_F(AttackCheck, AProjectileStrikesTheOpponentOnItsSlotsParityAndClashesOnThe
     p.anim = frame(0);
     hot_state().cur_projectile = &p;
     projectile_slot = 1;
-    frame_counter = 0;  // parities differ: the opponent
+    game_frames_until(1, 0);  // an even frame: the parities differ, the opponent
     projectile_hit_check();
     EXPECT_EQ(d.vitality, 140);
     EXPECT_EQ(p.hit_stop, 14);
@@ -182,7 +182,7 @@ TEST_F(AttackCheck, AProjectileStrikesTheOpponentOnItsSlotsParityAndClashesOnThe
     set_box(5, 1, 0, 20, 15, 20);
     frame(0)[kPushBoxByte] = frame(1)[kPushBoxByte] = 1;
     p.vitality = 0;
-    frame_counter = 1;
+    game_frames(1);  // the next frame, odd
     projectile_hit_check();
     EXPECT_EQ(p.vitality, -1);
     EXPECT_EQ(q.vitality, -1);

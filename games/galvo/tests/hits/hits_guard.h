@@ -19,6 +19,7 @@
 #include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
+#include "games/galvo/tests/loop/game_frames.h"
 
 namespace galvo {
 

@@ -11,6 +11,7 @@
 #include "games/galvo/engine/video/vram.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
 #include "games/galvo/tests/vitality/feedback_watch.h"
+#include "tools/testdisc/pixel_font.h"
 
 namespace galvo {
 namespace {
@@ -201,6 +202,16 @@ TEST_F(JudgeTest, TheRunningClocksCellsShowItsDigits) {
             }
         return v;
     };
+    // Our digit drawn bold as the status figures are: doubled both ways
+    // from (1, 1), its ink colour 15, no edge.
+    auto bold_digit = [](int d) {
+        testdisc::GlyphPlacing p;
+        p.x0 = 1, p.y0 = 1, p.scale_x = 2, p.scale_y = 2;
+        std::vector<int> v;
+        for (uint8_t c : testdisc::pixel_glyph_cell(uint32_t('0' + d), 16, 16, p))
+            v.push_back(c == testdisc::kCellInk ? 15 : c == testdisc::kCellShadow ? 1 : 0);
+        return v;
+    };
     engine_records.current_options.bytes[kOptionTimeLimit] = 1;
     for (const uint8_t value : {99, 37, 80, 5, 0}) {
         round_work.round_clock = value;
@@ -210,11 +221,11 @@ TEST_F(JudgeTest, TheRunningClocksCellsShowItsDigits) {
             const TextEntry& e = text_entries[kClockEntry + i];
             EXPECT_EQ(e.page, int8_t(tpage_id(0, 0, 768, 256) & 0xFF));
             ASSERT_LT(e.code, 208);
-            EXPECT_EQ(cell(pages->tile, e.code), cell(pages->text, '0' + digits[i])) << int(value) << " digit " << i;
+            EXPECT_EQ(cell(pages->tile, e.code), bold_digit(digits[i])) << int(value) << " digit " << i;
         }
         round_work.round_clock = uint8_t(99 - value);
         round_clock_update();
-        EXPECT_EQ(cell(pages->tile, text_entries[kClockEntry + 1].code), cell(pages->text, '0' + (99 - value) % 10));
+        EXPECT_EQ(cell(pages->tile, text_entries[kClockEntry + 1].code), bold_digit((99 - value) % 10));
     }
 }
 

@@ -2,7 +2,8 @@
 // game tasks: `Kept` copies blocks and puts them back when asked, and
 // `keep_engine_state` copies the blocks the loaders, the boot task and the
 // task threads touch (the buffers, palettes, records, the edition bytes, the
-// run state, the fighters, the task slots and the sound state). Also here,
+// run state, the fighters, the task slots, the frame counter and the sound
+// state). Also here,
 // what those fixtures ask of a run: the files opened since the logs were
 // turned on, and a body run as game-task slot 0's task.
 #pragma once
@@ -96,6 +97,7 @@ inline void keep_engine_state(Kept& kept) {
     kept.keep(random_state);
     kept.keep(run_state);
     kept.keep(menu_hold);
+    kept.keep(frame_counter);
     kept.keep(frame_swap_flag);
     kept.keep(text_font_mode);
     kept.keep(text_slot);
@@ -124,7 +126,7 @@ inline std::vector<std::string> opened_files() {
 }
 
 // Runs body as slot 0's task on fresh task threads, one scheduler pass a
-// frame, until the task ends, hands its slot to another task or `passes` have
+// frame (each frame closed after it, as the frame loop closes it), until the task ends, hands its slot to another task or `passes` have
 // run; the passes it took. `slot2`, when given, runs in slot 2 (the select or
 // fight task's slot). A task waiting in a file read has not handed back yet
 // (its slot stays running): the passes made meanwhile are not the task's.
@@ -144,6 +146,7 @@ inline int run_slot0_task(void (*body)(), int passes, GameTaskEntry slot2, GameT
         const bool still_in_read = game_thread_slots[0].state == kSlotRunning && game_thread_slots[0].frames == 0;
         if (drawn) frame_end();
         game_thread_scheduler();
+        game_frame_close();
         if (drawn) {
             screen_layers_draw();
             vram_upload_flush();

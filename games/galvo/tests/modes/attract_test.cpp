@@ -56,24 +56,28 @@ GameThreadSlot g_after;
     }
 }
 
+// `task` in slot 0 and the cycle watcher in slot 2 on fresh task threads, one
+// pass a frame, until `done` says so or `most` frames have passed.
+void watched_tasks(GameTaskEntry task, int most, bool (*done)(const CycleWatch&)) {
+    game_task_override = nullptr;
+    game_threads_kill();
+    game_threads_init();
+    game_thread_set(0, task);
+    game_thread_set(2, cycle_watcher);
+    for (int n = 0; n < most && !done(*g_watch); ++n) {
+        game_thread_scheduler();
+        console::display::WaitVblankStart();
+    }
+    game_threads_kill();
+}
+
 TEST_F(AttractTest, AnIdleTitleMenuLeadsIntoTheAttractCycle) {
     CycleWatch watch;
     g_watch = &watch;
     run_flow([&] {
         play_mode_request = kPlayRequestNone;
         front_mode = 1;
-        game_task_override = nullptr;
-        game_threads_kill();
-        game_threads_init();
-        game_thread_set(0, title_menu_task);
-        game_thread_set(2, cycle_watcher);
-        for (int n = 0; n < 9000; ++n) {
-            game_thread_scheduler();
-            console::display::WaitVblankStart();
-            const std::vector<ModeSpan>& s = g_watch->spans;
-            if (s.size() >= 10) break;
-        }
-        game_threads_kill();
+        watched_tasks(title_menu_task, 9000, [](const CycleWatch& w) { return w.spans.size() >= 10; });
     });
     g_watch = nullptr;
     ASSERT_GE(watch.game_task_at, 0) << "the menu timed out into the game task";
@@ -93,6 +97,28 @@ TEST_F(AttractTest, AnIdleTitleMenuLeadsIntoTheAttractCycle) {
         EXPECT_EQ(fight, kDemoClock) << "its clock ends it";
     }
     EXPECT_LT(watch.demo_number, 9);
+}
+
+// Mode 0's title-next flag and front-mode byte 16 are two tests: with both
+// set, the title screen stands its 1500 frames for the flag, then, the
+// front-mode byte becoming 1, 1500 more for the byte; only then the
+// demonstration (mode 5).
+TEST_F(AttractTest, ModeZeroShowsTheTitleForTheFlagAndAgainForFrontMode16) {
+    CycleWatch watch;
+    g_watch = &watch;
+    static int8_t front_seen = 0;
+    run_flow([&] {
+        title_next_flag = 1, front_mode = 16, demo_next_flag = 0;
+        watched_tasks(game_task, 4000, [](const CycleWatch& w) { return !w.spans.empty() && w.spans.back().mode == 5; });
+        front_seen = front_mode;
+    });
+    g_watch = nullptr;
+    ASSERT_GE(watch.game_task_at, 0);
+    ASSERT_FALSE(watch.spans.empty());
+    EXPECT_EQ(watch.spans.back().mode, 5) << "the demonstration follows";
+    EXPECT_GE(watch.spans.back().first - watch.game_task_at, 2 * 1500) << "two titles of 1500 frames first";
+    EXPECT_EQ(front_seen, 1) << "the front-mode byte's title was shown";
+    EXPECT_EQ(title_next_flag, 0);
 }
 
 TEST_F(AttractTest, TheDemonstrationComesFromTheSixteenEntryTable) {

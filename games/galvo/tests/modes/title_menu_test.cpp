@@ -59,6 +59,24 @@ TEST_F(TitleMenuTest, TheCursorSkipsTheTwoPlayerItemWithOnePadAndWrapsAtTheLayou
     }
 }
 
+// The draw prints the title and position 1 (the cursor) with attribute 0,
+// the other items of the layout with 46 (the two-player and special items
+// with two pads and the special open), in both layouts.
+TEST_F(TitleMenuTest, TheDrawPrintsTheTitleAndTheCursorWith0AndTheOtherItemsWith46) {
+    unlock_special();
+    pads(true);
+    title_menu_state.two_pads = 1;
+    for (const bool seven : {false, true}) {
+        set_word(engine_records.current_options, 22, seven ? 1 : 0);
+        title_menu_draw();
+        const int last = seven ? 7 : 6;
+        EXPECT_EQ(item(0).attribute, kMenuAttrCursor) << "the title, " << last << " positions";
+        EXPECT_EQ(item(0).code, uint16_t('G')) << "the title's text";
+        EXPECT_EQ(item(1).attribute, kMenuAttrCursor) << last << " positions";
+        for (int p = 2; p <= last; ++p) EXPECT_EQ(item(p).attribute, kMenuAttrNormal) << "position " << p << " of " << last;
+    }
+}
+
 TEST_F(TitleMenuTest, TheSpecialItemIsDimWhileLockedOrWithOnePad) {
     struct Case {
         const char* what;

@@ -1,7 +1,7 @@
 // Keeps what a run of the whole program changes in the engine (the loop's
 // words, the text layer, the palettes, the video memory, the display
-// buffers, pad states, music and sound state, the task slots, and the game's
-// flow words, the fight's words, fighter records, side-enable mask, play
+// buffers, pad states, music and sound state, the task slots, the frame
+// counter, and the game's flow words, the fight's words, fighter records, side-enable mask, play
 // kind, run, round and match state, the random state) as a test found it, and puts it back when the test ends; the engine's bank
 // slots, which the run's bank loads fill, are left free. The shell's own
 // state is reset at the start of every console run.
@@ -153,6 +153,7 @@ private:
         k.keep(intro_done), k.keep(round_intro_active), k.keep(round_start_flags), k.keep(speed_pattern_pos);
         k.keep(extra_pass), k.keep(skip_flag), k.keep(slowmo_frames), k.keep(slowmo_divider), k.keep(slowmo_period);
         k.keep(slowmo_pending), k.keep(opponent_marks), k.keep(stage_order_taken), k.keep(loaded_select);
+        k.keep(frame_counter);
     }
 
     galvo::Kept flow_;

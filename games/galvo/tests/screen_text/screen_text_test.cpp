@@ -1,11 +1,18 @@
 // Our font's codes and the writers of our screens' texts: a string into its
 // entries with the rest of the field hidden, and a script of lines that the
-// text layer writes, blanks advancing without an entry.
+// text layer writes, blanks advancing without an entry; the texts and the
+// fight's figures read back through the font page's cells.
 #include "games/galvo/engine/screen_text/screen_text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "games/galvo/engine/scores/scores.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "games/galvo/tests/screen_text/screen_task_fixture.h"
+#include "testing/disc_text/disc_shapes.h"
 
 namespace galvo {
 namespace {
@@ -39,6 +46,65 @@ TEST_F(ScreenTextTest, AScriptOfLinesWritesEachLineFromTheFirstEntryWithItsAttri
     EXPECT_EQ(text_entries[51].x, 26) << "the blank advanced without an entry";
     EXPECT_EQ(text_entries[52].attribute, 7);
     EXPECT_EQ(text_entries[52].y, 256 - 90);
+}
+
+// What a player reads of the entries from `first`: each entry's cell of the
+// font page at (768, 256) (the page the screens' texts and the status
+// figures are written on), its ink (colour 15) matched against our letters
+// as the page draws them (doubled in height from (1, 1), and bold for the
+// digits when `bold_digits`).
+std::string read_entries(int first, int count, bool bold_digits = false) {
+    struct Pages {
+        uint16_t text[kFontPageLines * 64], tile[kFontPageLines * 64];
+    };
+    auto pages = std::make_unique<Pages>();
+    font_pages_make(pages->text, pages->tile);
+    testdisc::GlyphPlacing plain;
+    plain.x0 = 1, plain.y0 = 1, plain.scale_y = 2;
+    testdisc::GlyphPlacing bold = plain;
+    bold.scale_x = 2;
+    const std::vector<harness::Shape> shapes = bold_digits
+        ? disc_text::pixel_font_shapes("0123456789", 16, 16, bold)
+        : disc_text::pixel_font_shapes(disc_text::pixel_font_characters(), 16, 16, plain);
+    std::string out;
+    for (int i = first; i < first + count; ++i) {
+        const TextEntry& e = text_entries[i];
+        if (e.page == 0) continue;
+        harness::InkMask seen{16, 16, std::vector<uint8_t>(256, 0)};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int px = (e.code % 16) * 16 + x, py = (e.code / 16) * 16 + y;
+                seen.on[size_t(y * 16 + x)] =
+                    e.code < 256 && py < kFontPageLines && (pages->tile[py * 64 + px / 4] >> 4 * (px % 4) & 0xF) == 15;
+            }
+        const std::string c = seen.count() == 0 ? " " : harness::read_shape(seen, shapes, 2, 0);
+        out += c.empty() ? "?" : c;
+    }
+    return out;
+}
+
+// The versus screens' captions and names spell their words: "V", "W", "Y"
+// and the other letters past "S" are not the clock's digits.
+TEST_F(ScreenTextTest, ScreenTextsReadBackThroughTheFontsCells) {
+    const char* const texts[] = {"VERSUS", "PLAYER 1", "WIN", "TRAINING", "MATCH SETTINGS", "XYZ 0123456789"};
+    for (const char* t : texts) {
+        text_layer_clear();
+        const int32_t n = screen_text_put(100, 20, 40, 60, 46, t);
+        EXPECT_EQ(read_entries(100, n), t);
+    }
+}
+
+// The round clock's figures (codes 84 + digit) read as bold digits, as the
+// scores' (0x70 + digit).
+TEST_F(ScreenTextTest, TheFightsFiguresReadAsBoldDigits) {
+    text_layer_clear();
+    for (int d = 0; d < 10; ++d) {
+        digit_big_put(13, 16 * d, 40, 60 + d, d);
+        text_entries[60 + d].code = uint16_t(kBigDigitCells + d);
+        digit_small_put(13, 12 * d, 40, 80 + d, d);
+    }
+    EXPECT_EQ(read_entries(60, 10, true), "0123456789");
+    EXPECT_EQ(read_entries(80, 10, true), "0123456789");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Our font's pages: a letter's cell by character code on the text page, by
 // tile code and character code on the tile page (where "T" to "Z" give way
-// to the big digits), the big and small digits,
+// to the big digits), the big and small digits (bold),
 // the space empty, the glyphs
 // within the left half of their cells (texts step 8 pixels), the status
 // display's rows left out.
@@ -30,6 +30,18 @@ bool same_cell(const Page& a, int ca, const Page& b, int cb) {
     return true;
 }
 
+// Cell `bold` of page a is cell `plain` of page b with every column of ink
+// doubled: the status figures are drawn bold.
+bool bold_of(const Page& a, int bold, const Page& b, int plain) {
+    for (int y = 0; y < 16; ++y)
+        for (int c = 0; c < 5; ++c) {
+            const bool ink = pixel(b, (plain % 16) * 16 + 1 + c, (plain / 16) * 16 + y) == 15;
+            for (int k = 0; k < 2; ++k)
+                if ((pixel(a, (bold % 16) * 16 + 1 + 2 * c + k, (bold / 16) * 16 + y) == 15) != ink) return false;
+        }
+    return ink_in_cell(a, bold) == 2 * ink_in_cell(b, plain);
+}
+
 TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
     struct Pages {
         Page text, tile;
@@ -53,12 +65,12 @@ TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
     EXPECT_TRUE(same_cell(tile_page, 130, text_page, '-'));
     EXPECT_TRUE(same_cell(tile_page, 94, text_page, '.'));
     EXPECT_FALSE(same_cell(text_page, 'A', text_page, 'B'));
-    // The scores' small digits: cell 0x70 + d holds digit d.
-    for (int d = 0; d < 10; ++d) EXPECT_TRUE(same_cell(tile_page, 0x70 + d, text_page, '0' + d)) << d;
+    // The scores' small digits: cell 0x70 + d holds digit d, bold.
+    for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(tile_page, 0x70 + d, text_page, '0' + d)) << d;
 }
 
 // The round clock, the tallies and the continue digit write a digit as code
-// 84 + digit on the tile page, where the letters "T" to "Z" of the texts
+// 84 + digit on the tile page (bold), where the letters "T" to "Z" of the texts
 // written by character code would lie: the digits hold those cells and the
 // letters move to their code + 64, where every such text writes them.
 TEST(FontPages, TheBigDigitsHoldCellsEightyFourOnAndTheLettersTToZLieAtTheirCodePlusSixtyFour) {
@@ -67,7 +79,7 @@ TEST(FontPages, TheBigDigitsHoldCellsEightyFourOnAndTheLettersTToZLieAtTheirCode
     };
     auto pages = std::make_unique<Pages>();
     font_pages_make(pages->text, pages->tile);
-    for (int d = 0; d < 10; ++d) EXPECT_TRUE(same_cell(pages->tile, 84 + d, pages->text, '0' + d)) << d;
+    for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(pages->tile, 84 + d, pages->text, '0' + d)) << d;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const int cell = tile_page_code(uint8_t(c));
         EXPECT_EQ(cell, c >= 'T' ? c + 64 : c) << c;

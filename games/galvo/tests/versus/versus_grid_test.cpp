@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/loaders/loaders.h"
@@ -173,6 +174,57 @@ TEST_F(VersusGridTest, ARandomStageIsOneOfTheTwelveEachOnceInTheTable) {
     versus_stage_decide();
     EXPECT_EQ(run_state.stage, 4);
     EXPECT_EQ(versus_screen.event, 1);
+}
+
+// The random stage's decision ends for every one of the 65536 random states.
+// The reference is the table's rule run on the generator as it is defined
+// (t := 3 s; b := the high byte of t; the draw := the low byte of s plus b;
+// s := b x 256 + the draw), drawing until the entry names a stage or a state
+// comes round again: where it ends, the decision takes the same stage and
+// leaves the same state after the same draws; where it never ends (28
+// states, the generator's fixed points among them), the decision takes the
+// last of its eight draws modulo 12.
+TEST_F(VersusGridTest, TheRandomStagesDecisionEndsForEveryRandomState) {
+    struct Reference {
+        bool ends;
+        uint8_t stage;
+        uint16_t state_after;
+    };
+    const auto reference = [](uint16_t s) {
+        std::vector<bool> seen(65536, false);
+        while (!seen[s]) {
+            seen[s] = true;
+            const uint8_t b = uint8_t((3u * s & 0xFFFF) >> 8);
+            const uint8_t draw = uint8_t((s & 0xFF) + b);
+            s = uint16_t(b << 8 | draw);
+            if (kRandomStageTable[draw & 15] != 255) return Reference{true, kRandomStageTable[draw & 15], s};
+        }
+        return Reference{false, 0, 0};
+    };
+    int never = 0;
+    for (uint32_t state = 0; state < 65536; ++state) {
+        const Reference want = reference(uint16_t(state));
+        random_state = uint16_t(state);
+        versus_stage_choice = kRandomStage;
+        versus_stage_decide();
+        ASSERT_LT(run_state.stage, 12) << "state " << state;
+        if (want.ends) {
+            ASSERT_EQ(run_state.stage, want.stage) << "state " << state;
+            ASSERT_EQ(random_state, want.state_after) << "state " << state << ": the same draws";
+            continue;
+        }
+        ++never;
+        uint16_t s = uint16_t(state);
+        uint8_t draw = 0;
+        for (int i = 0; i < kRandomStageDraws; ++i) {
+            const uint8_t b = uint8_t((3u * s & 0xFFFF) >> 8);
+            draw = uint8_t((s & 0xFF) + b);
+            s = uint16_t(b << 8 | draw);
+        }
+        EXPECT_EQ(run_state.stage, draw % 12) << "state " << state;
+        EXPECT_EQ(random_state, s) << "state " << state << ": eight draws";
+    }
+    EXPECT_EQ(never, 28) << "the states whose draws never name a stage";
 }
 
 TEST_F(VersusGridTest, TheStatsShowCountsCappedAt99AndTheKnockOutPercentage) {

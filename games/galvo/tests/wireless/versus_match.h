@@ -8,7 +8,9 @@
 // both players, the screen waits for player 0's status code, A quits with
 // code 12, and both consoles leave the records screen for the front while
 // the leave handshake runs: A leaves, B stays, both pass its markers, the
-// 100-frame wait follows the end marker, and each ends the session.
+// 100-frame wait follows the end marker, and each ends the session. Both
+// consoles fight on the stage's battle screen: its sky fills the picture
+// behind the fighters, as in a one-player fight.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/harness/frames.h"
 #include "testing/two_consoles/console_pair.h"
 
 namespace two_consoles {
@@ -23,6 +26,10 @@ namespace two_consoles {
 inline constexpr double kWaitSeconds = 400;
 inline constexpr long kFrames = 8970;
 inline constexpr uint32_t kStartButton = 0x0008;  // the console's START in the local pad word
+inline constexpr int kScreenshotEvery = 100;
+// The screen's band under the status display and above the fighters' feet,
+// which the stage's sky and scenery fill in every fight.
+inline constexpr int kSkyTop = 60, kSkyBottom = 150;
 
 // The flow words' prefix of a frame's flow ("mode.phase.step.").
 inline bool in(const NetFrame& f, const std::string& prefix) { return f.flow.rfind(prefix, 0) == 0; }
@@ -43,8 +50,10 @@ inline std::string tail(const std::string& out) { return out.size() > 4000 ? out
 inline void versus_match_in_lockstep(const char* tag, int rounds, const char* host_script = "galvo_wireless_host.txt",
                                      const char* guest_script = "galvo_wireless_guest.txt") {
     ConsolePair pair(tag, build_paths::module_program);
-    pair.start(0, host_console(host_script, kFrames));
-    pair.start(1, guest_console(guest_script, kFrames));
+    Console host = host_console(host_script, kFrames), guest = guest_console(guest_script, kFrames);
+    host.screenshot_every = guest.screenshot_every = kScreenshotEvery;
+    pair.start(0, host);
+    pair.start(1, guest);
     ASSERT_EQ(pair.finish(0, kWaitSeconds), 0) << pair.output(0);
     ASSERT_EQ(pair.finish(1, kWaitSeconds), 0) << pair.output(1);
     const std::vector<Line> lines[2] = {read_diagnostics(pair.diagnostics_file(0)),
@@ -82,6 +91,24 @@ inline void versus_match_in_lockstep(const char* tag, int rounds, const char* ho
         EXPECT_LT(lowest[1], 100) << "A's punches lower B's vitality";
         EXPECT_LT(lowest[0], 100) << "B's punches lower A's vitality";
         EXPECT_EQ(knock_outs, rounds) << "the match's rounds, each ended by a knock-out";
+    }
+
+    {
+        SCOPED_TRACE("the match is fought on the stage's battle screen on both consoles");
+        for (int i = 0; i < 2; ++i) {
+            int fight_frames = 0;
+            for (const NetFrame& f : frames[i]) {
+                // A kept frame of the fight, past the round's opening fade.
+                if (!in(f, "1.1.5.") || f.vblank % kScreenshotEvery != 0) continue;
+                console::Rgba picture;
+                if (!harness::read_frame(pair.frames_folder(i), int(f.vblank), &picture)) continue;
+                ++fight_frames;
+                const int band = (kSkyBottom - kSkyTop) * picture.width;
+                EXPECT_GT(harness::lit_pixels(picture, 0, kSkyTop, picture.width, kSkyBottom), band * 9 / 10)
+                    << "console " << i << ", frame " << f.vblank << ": the stage is not drawn behind the fighters";
+            }
+            EXPECT_GT(fight_frames, 10) << "console " << i;
+        }
     }
 
     {

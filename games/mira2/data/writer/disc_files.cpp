@@ -1,7 +1,10 @@
 #include "games/mira2/data/writer/disc_files.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <map>
 
+#include "games/mira2/data/writer/glyph_cells.h"
 #include "games/mira2/data/writer/sld_encoder.h"
 #include "games/mira2/data/writer/sound_files.h"
 #include "games/mira2/data/writer/stage_lists_file.h"
@@ -65,13 +68,20 @@ Bytes sprite_tile(int mode, int t) {
     });
 }
 
-// Page p's cell c: an outline of colour 1 + p, a dot in the middle of colour
-// 4 + c % 12, mode + 1 marks of colour 15 on the bottom row.
+// Page p's cell c: our letter of glyph code 1024 p + c (glyph_cells.h); in
+// display mode 2, whose texts run down the picture with their next line to
+// the left (the console held turned), turned a quarter so that its top faces
+// right. Any other cell an outline of colour 1 + p, a dot in the middle of
+// colour 4 + c % 12, mode + 1 marks of colour 15 on the bottom row.
 Bytes object_cells(int mode) {
     Bytes cells;
+    const std::map<int, GlyphCell>& glyphs = glyph_cells();
     for (int page = 0; page < 3; ++page)
         for (int c = 0; c < 1024; ++c) {
+            const auto glyph = glyphs.find(1024 * page + c);
             const Bytes cell = pack_pixels(8, 8, [&](int x, int y) {
+                if (glyph != glyphs.end())
+                    return int(mode == 2 ? glyph->second[size_t(8 * (7 - x) + y)] : glyph->second[size_t(8 * y + x)]);
                 if (y == 7 && x >= 1 && x <= mode + 1) return 15;
                 if (x == 0 || y == 0 || x == 7 || y == 7) return 1 + page;
                 return x >= 3 && x <= 4 && y >= 3 && y <= 4 ? 4 + c % 12 : 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/io/io.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/sld.h"
 #include "games/mira2/framework/loaders/stage_load.h"
@@ -105,6 +106,16 @@ void object_cells_upload() {
                 psx_vram_load_image(&rect, cell);
             }
         }
+    }
+}
+
+void object_data_files_check() {
+    // Straight through the console's files: the shell's reader would step the
+    // loading screen at each open, and the start would take frames longer.
+    for (int32_t mode = 0; mode <= 2; ++mode) {
+        const std::string path = data_path(object_data_file(mode));
+        const int fd = console::io::Open(path.c_str(), console::io::kReadOnly);
+        if (fd >= 0) console::io::Close(fd);
     }
 }
 

@@ -31,6 +31,12 @@ const char* object_data_file(int32_t mode);
 // loaded, loads that stage again for the mode's graphics.
 void object_data_load(int32_t mode);
 
+// Names each display mode's object-data file that is not on the disc, as a
+// missing data file is named (once, on standard error): the files of the
+// modes not in force are read only when the player picks their mode, and a
+// missing one would otherwise go unsaid until then. Reads nothing.
+void object_data_files_check();
+
 // Uploads the 98304 bytes of cells of the object data in force to pages
 // 25-27 as 2 x 8 rectangles, a page's rows of cells from y 256 down.
 void object_cells_upload();

@@ -42,15 +42,26 @@ int set_flag(uint8_t& flag) {
     return 1;
 }
 
-// Our stages' swap colours: the stage's plane colours turned toward dusk.
+// Our stages' swap colours: the stage's plane colours turned toward dusk, a
+// ramp from the lightest (colour 0) to the darkest (colour 14) as the stage's
+// own palettes run. The swap copies whole colour words, brightness and all,
+// and a brightness of 0 is black whatever the hue (colour_convert), so every
+// colour carries the dusk level 10 (the stages' palettes stand at 14), and
+// even the darkest keeps some red, green and blue; the third slot's ramp
+// leans to blue.
 struct SwapColours {
     uint16_t c[7][32];
 };
+constexpr uint16_t kDuskBrightness = 10;
 constexpr SwapColours swap_colours() {
     SwapColours t{};
     for (int stage = 0; stage < 7; ++stage)
-        for (int i = 0; i < 32; ++i)
-            t.c[stage][i] = static_cast<uint16_t>(((i & 15) * 0x111 / 2 + stage * 0x100 + (i >= 16 ? 0x008 : 0)) & 0x0FFF);
+        for (int i = 0; i < 32; ++i) {
+            const int level = 15 - (i & 15) * 13 / 14;  // 15 for colour 0 down to 2 for colour 14
+            const int r = (15 - stage) * level / 15, g = (9 + stage % 3) * level / 15;
+            const int b = (i >= 16 ? 15 : 6 + stage) * level / 15;
+            t.c[stage][i] = static_cast<uint16_t>(kDuskBrightness << 12 | r << 8 | g << 4 | b);
+        }
     return t;
 }
 constexpr SwapColours kSwapColours = swap_colours();

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "games/mira2/framework/palettes.h"
+#include "games/mira2/framework/renderer/colours.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/events/stage_events.h"
 #include "games/mira2/objects/segments/world_ids.h"
@@ -112,6 +113,28 @@ TEST_F(Mira2StageEvents, ThePaletteSwapPutsTheStagesColoursInThreeSlots) {
     EXPECT_EQ(palette_memory[2][48], 0x7F7F);
     EXPECT_NE(palette_changed[2], 0);
     std::memcpy(palette_memory[2], saved, sizeof saved);
+    palette_changed[2] = changed;
+}
+
+// The swapped palettes are drawn in colour on every stage: a colour of
+// brightness 0 converts to black (drawn as the opaque 0x8000), so none of the
+// swap's colours may be one, or the plane's cells of those palettes vanish.
+TEST_F(Mira2StageEvents, TheSwappedPalettesAreDrawnInColourOnEveryStage) {
+    uint16_t saved[512];
+    std::memcpy(saved, palette_memory[2], sizeof saved);
+    uint16_t saved_cluts[kBankPalettes][kPaletteColours];
+    std::memcpy(saved_cluts, clut_banks[2], sizeof saved_cluts);
+    const uint8_t changed = palette_changed[2];
+    for (uint8_t stage = 0; stage < 7; ++stage) {
+        game_state.flow.stage_number = stage;
+        ev_palette_swap();
+        palette_convert();
+        for (int p = 0; p < 3; ++p)
+            for (int k = 1; k < 16; ++k)
+                EXPECT_NE(clut_banks[2][p][k], 0x8000) << "stage " << int{stage} << ", palette " << p << ", colour " << k;
+    }
+    std::memcpy(palette_memory[2], saved, sizeof saved);
+    std::memcpy(clut_banks[2], saved_cluts, sizeof saved_cluts);
     palette_changed[2] = changed;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/morevant/data/writer/rom_writes.h"
+#include "tools/testdisc/pixel_font.h"
 
 namespace morevant::writer {
 
@@ -18,6 +19,31 @@ constexpr uint16_t at_bytes(uint32_t row, uint32_t column) { return static_cast<
 
 TextEntry words(uint16_t entry, std::vector<TextString> strings) {
     return {entry, 0, kTextFontWord, std::move(strings)};
+}
+
+// A byte of the mode-7 screen's record: byte v is written as the character
+// v - base (the text draw writes the low byte of base + character; no
+// character is 0, which ends a string).
+char mode7_char(uint8_t v) { return static_cast<char>(static_cast<uint8_t>(v - kMode7TextBase)); }
+
+// The opening demo's zoom screen (entry 259): the whole 32 x 32 map of
+// characters at $7F:0000 (blank but for the word), and the mode-7 characters
+// of its letters at $7F:0400 (64 pixel bytes each, our letters in
+// kMode7TextInk on 0), written by the entry itself, since the zoom's
+// conversion takes both from there.
+TextEntry mode7_screen(uint16_t entry, const std::string& word, uint32_t row, uint32_t column) {
+    std::string map(32 * 32, mode7_char(0));
+    for (size_t i = 0; i < word.size(); ++i)
+        map[32 * row + column + i] = mode7_char(static_cast<uint8_t>(mode7_character(word[i])));
+    std::string characters(64 * 27, mode7_char(0));  // character 0 blank, 1-26 the letters
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        testdisc::GlyphPlacing at;
+        at.x0 = 1;
+        const std::vector<uint8_t> cell = testdisc::pixel_glyph_cell(static_cast<uint8_t>(c), 8, 8, at);
+        for (size_t i = 0; i < cell.size(); ++i)
+            if (cell[i] == testdisc::kCellInk) characters[64 * mode7_character(c) + i] = mode7_char(kMode7TextInk);
+    }
+    return {entry, kTextByteForm, kMode7TextBase, {{0x0000, map}, {0x0400, characters}}};
 }
 
 std::vector<TextEntry> build() {
@@ -44,7 +70,7 @@ std::vector<TextEntry> build() {
     list.push_back(words(224, {{at_map(22, 11), "CORE ZONE"}}));
     list.push_back(words(245, {{at_map(8, 12), "LONG AGO"}}));
     list.push_back(words(252, {{at_map(12, 8), "THE STORY BEGINS"}}));
-    list.push_back({259, kTextByteForm, 0, {{at_bytes(15, 12), "MOREVANT"}}});
+    list.push_back(mode7_screen(259, "MOREVANT", 15, 12));
     list.push_back({266, kTextByteForm, 0, {{at_bytes(15, 11), "GET READY"}}});
     list.push_back(words(280, {{at_map(10, 12), "THE END"}}));
     list.push_back(words(287, {{at_map(14, 11), "THANK YOU"}}));

@@ -25,6 +25,13 @@ struct TextEntry {
     std::vector<TextString> strings;
 };
 
+// The opening demo's mode-7 text screen (entry 259): the base of its byte
+// characters, its letters' mode-7 characters (A-Z as 1-26, 0 blank) and the
+// colour of their ink (colour 127 of palette set 0x11, which the screen loads).
+constexpr uint16_t kMode7TextBase = 0x00C0;
+constexpr uint8_t kMode7TextInk = 127;
+constexpr int mode7_character(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0; }
+
 // The entries in entry order.
 const std::vector<TextEntry>& text_entries();
 // The table and the records.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "games/morevant/data/tim_images.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
 namespace morevant::writer {
@@ -52,6 +53,7 @@ constexpr Glyph kGlyphs[] = {
     {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
     {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {'>', {"#....", ".#...", "..#..", "...#.", "..#..", ".#...", "#...."}},
 };
 
 using Rows = std::array<uint8_t, 8>;
@@ -68,7 +70,33 @@ std::array<Rows, 128> build() {
     return table;
 }
 
+// The menu's letters: the lower-case shapes of our menus' pictures, with one
+// blank column on the left as the capitals have.
+std::array<Rows, 26> build_menu_letters() {
+    std::array<Rows, 26> table{};
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const uint8_t* shape = glyph_shape(c);
+        for (int y = 0; y < 7; ++y) table[static_cast<size_t>(c - 'a')][y] = static_cast<uint8_t>(shape[y] << 2);
+    }
+    return table;
+}
+
+// A tile's rows into bank 05: bytes 2y and 2y + 1 take the colour's planes.
+void put_tile(std::vector<uint8_t>& image, uint32_t at, const uint8_t* rows, const char* who) {
+    for (uint32_t y = 0; y < 8; ++y) {
+        if (rows[y] == 0) continue;
+        for (uint32_t plane = 0; plane < 2; ++plane)
+            if ((kTextFontColour >> plane) & 1) rom_claim8(image, kTextFontBank, at + 2 * y + plane, rows[y], who);
+    }
+}
+
 }  // namespace
+
+const uint8_t* menu_letter_rows(char ch) {
+    static const std::array<Rows, 26> kTable = build_menu_letters();
+    static const Rows kNone{};
+    return ch >= 'a' && ch <= 'z' ? kTable[static_cast<size_t>(ch - 'a')].data() : kNone.data();
+}
 
 const uint8_t* text_font_rows(char c) {
     static const std::array<Rows, 128> kTable = build();
@@ -80,15 +108,9 @@ const uint8_t* text_font_rows(char c) {
 // Each glyph row's two planes (bytes 2y and 2y + 1) take the colour's bits;
 // the space stays all zero, as the bank's free bytes are.
 void put_text_font(std::vector<uint8_t>& image) {
-    for (uint8_t c = 0; c < 128; ++c) {
-        const uint8_t* rows = text_font_rows(static_cast<char>(c));
-        for (uint32_t y = 0; y < 8; ++y) {
-            if (rows[y] == 0) continue;
-            for (uint32_t plane = 0; plane < 2; ++plane)
-                if ((kTextFontColour >> plane) & 1)
-                    rom_claim8(image, kTextFontBank, text_font_tile_at(c) + 2 * y + plane, rows[y], "text font");
-        }
-    }
+    for (uint8_t c = 0; c < 128; ++c) put_tile(image, text_font_tile_at(c), text_font_rows(static_cast<char>(c)), "text font");
+    for (char c = 'a'; c <= 'z'; ++c)
+        put_tile(image, kTextFontAt + kTextFontTileBytes * menu_letter_tile(c), menu_letter_rows(c), "title menu's letters");
 }
 
 }  // namespace morevant::writer

@@ -3,7 +3,11 @@
 // the text layer's characters (VRAM word 0x5000, 2 bits a pixel, 16 bytes a
 // tile). Character c of a text word (base 0x2180) is tile 0x180 + c, so its
 // glyph lies at $05:8000 + 16 x (0x180 + c); we give the space, '-', the digits
-// and the letters A-Z, in colour 3 of their palette.
+// and the letters A-Z and '>', in colour 3 of their palette. The title
+// menu's rows (the program's tile codes, one byte a cell) name tiles below
+// 256: its lower-case letters lie at tile 0x80 + (ch - 'a'), in the part of
+// the 8 KB below the characters that no other table of bank 05 takes (tiles
+// 0x20-0x75 hold the sprite frames' sources at $05:8200).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,6 +24,11 @@ constexpr uint8_t kTextFontColour = 3;
 const uint8_t* text_font_rows(char c);
 // Where in bank 05 character c's tile begins.
 constexpr uint32_t text_font_tile_at(uint8_t c) { return kTextFontAt + kTextFontTileBytes * (kTextFontFirstTile + c); }
+// The title menu's letters: lower-case letter ch is tile 0x80 + (ch - 'a').
+constexpr uint8_t kMenuLetterFirstTile = 0x80;
+constexpr uint8_t menu_letter_tile(char ch) { return static_cast<uint8_t>(kMenuLetterFirstTile + (ch - 'a')); }
+// The eight rows of a menu letter's tile (all zero for another character).
+const uint8_t* menu_letter_rows(char ch);
 
 void put_text_font(std::vector<uint8_t>& image);
 

@@ -166,6 +166,11 @@ std::array<std::vector<uint8_t>, kMapStreams> build_streams() {
     // the name and the prompt in the text font's words (text_font.h), and a
     // repeated line (bit 7 set: no meaning).
     for (uint16_t o = 0; o < 0x800; o += 0x200) repeat(s[1], o, 0, kTitleBlankWord);
+    // The title menu's three rows (the text map's $7F:9412 on, two rows
+    // apart): the blank tile in palette 3, in front, so that the entries the
+    // menu writes there (their tile bytes alone) show as lit as the name.
+    for (uint32_t entry = 0; entry < 3; ++entry)
+        repeat(s[1], title_picture_offset(16 + 2 * entry, 9), 10, kTitleMenuBlankWord);
     literal(s[1], title_picture_offset(5, 8), title_words("----------------"));
     literal(s[1], title_picture_offset(8, 12), title_words("MOREVANT"));
     literal(s[1], title_picture_offset(11, 11), title_words("PRESS START"));

@@ -141,6 +141,7 @@ constexpr uint16_t title_picture_offset(uint32_t row, uint32_t column) {
     return static_cast<uint16_t>(64 * row + 2 * column);
 }
 constexpr uint16_t title_text_word(char c) { return static_cast<uint16_t>(0x2000 | 3 << 10 | (0x180 + c)); }
+constexpr uint16_t kTitleMenuBlankWord = 0x2000 | 3 << 10 | kTitleBlankWord;
 constexpr uint32_t kMapStreams = 24;
 // The tile word of picture n's band (n 4-23): row 4, 32 words.
 constexpr uint16_t picture_band_word(uint32_t n) { return static_cast<uint16_t>(0x0400 + n); }

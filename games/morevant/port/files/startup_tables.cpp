@@ -67,6 +67,7 @@ void write_title_menu_text() {
                 const char ch = kTitleMenuText[row][column];
                 if (ch != ' ') *menu_cell(row, column) = static_cast<uint8_t>(ch - 87);
             }
+        ++*wram7e(kTextMapUploadRequest);
         return;
     }
     const uint8_t* rows = program_startup_data().title_menu_rows;
@@ -74,6 +75,7 @@ void write_title_menu_text() {
     for (int row = 0; row < kTitleMenuRows; ++row)
         for (int column = 0; column < kTitleMenuCells; ++column)
             *menu_cell(row, column) = rows[row * kTitleMenuCells + column];
+    ++*wram7e(kTextMapUploadRequest);
 }
 
 void tile_grid_init(PsxPolyFT4* quads, int columns, int rows, uint16_t tpage, uint16_t clut) {

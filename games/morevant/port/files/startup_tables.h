@@ -44,13 +44,18 @@ constexpr uint32_t kTitleMenuRowBytes = 128;
 constexpr int kTitleMenuRows = 3;
 constexpr int kTitleMenuCells = 10;
 constexpr uint8_t kBlankTile = 69;
+// Work RAM $7E: the text map's upload request, which every change of the map
+// buffer ($7F:9000, the menu's rows among it) raises; the frame interrupt
+// then sends the buffer to video memory.
+constexpr uint32_t kTextMapUploadRequest = 0x0323;
 
 // Set by the translated program (the title mode clears it).
 extern uint8_t title_menu_flag;
 // With the flag set: the menu area blanked (tile 69), then "game start",
 // "option" and "exit", letter ch as tile ch - 87, a space keeping its cell;
 // else the program's own rows as they stand. Each cell's low byte is its
-// tile code; the high byte keeps its attributes.
+// tile code; the high byte keeps its attributes. The rows written ask for the
+// map's upload.
 void write_title_menu_text();
 
 // ---- The rotated tile plane ----

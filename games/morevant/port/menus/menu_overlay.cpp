@@ -1,6 +1,7 @@
 // The in-game menu's pages and overlay.
 #include "games/morevant/port/menus/menu_overlay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,7 @@ InGameMenu in_game_menu;
 uint8_t menu_closed = 0;
 PsxSprite menu_text[2][kMenuTextSprites];
 PsxTPagePrim menu_font_page[2];
+PsxTile menu_backdrop[2];
 
 namespace {
 
@@ -123,6 +125,26 @@ void draw_sprites(uint32_t* ot, int32_t index, int count) {
     for (int i = 0; i < count; ++i) psx_ot_add_prim(&ot[kMenuOtEntry], &menu_text[index & 1][i]);
 }
 
+constexpr PageLayout kPauseLayout{kPausePage, 6}, kKeyLayout{kKeyPage, 5}, kQuitLayout{kQuitPage, 3};
+
+// The page's backdrop: its lines' cells with a margin of one cell. Added to
+// the entry after the text, so that it is drawn before it.
+void draw_backdrop(uint32_t* ot, int32_t index, const PageLayout& page) {
+    int x0 = 256, y0 = 256, x1 = 0, y1 = 0;
+    for (int l = 0; l < page.count; ++l) {
+        const Line& line = page.lines[l];
+        const int width = 8 * static_cast<int>(std::strlen(line.text));
+        x0 = std::min(x0, static_cast<int>(line.x)), y0 = std::min(y0, static_cast<int>(line.y));
+        x1 = std::max(x1, line.x + width), y1 = std::max(y1, line.y + 8);
+    }
+    PsxTile& t = menu_backdrop[index & 1];
+    psx_prim_init_tile(&t);
+    t.r = t.g = t.b = 0;
+    t.x = static_cast<int16_t>(x0 - 8), t.y = static_cast<int16_t>(y0 - 8);
+    t.w = static_cast<int16_t>(x1 - x0 + 16), t.h = static_cast<int16_t>(y1 - y0 + 16);
+    psx_ot_add_prim(&ot[kMenuOtEntry], &t);
+}
+
 }  // namespace
 
 MenuGlyph menu_glyph(char c) {
@@ -149,7 +171,7 @@ int pause_menu(uint16_t pressed) {
         m.pause_cursor = 0;
         m.quit_choice = 1;
     }
-    const PageLayout page{kPausePage, 6};
+    const PageLayout& page = kPauseLayout;
     layout(page, kTextDim);
     light(page, 0, kTextLit);
     light(page, 5, kTextLit);
@@ -166,7 +188,7 @@ int pause_menu(uint16_t pressed) {
 
 int key_config_screen(uint16_t pressed) {
     InGameMenu& m = in_game_menu;
-    const PageLayout page{kKeyPage, 5};
+    const PageLayout& page = kKeyLayout;
     layout(page, kTextMid);
     light(page, 0, kTextLit);
     light(page, 4, kTextLit);
@@ -190,7 +212,7 @@ int key_config_screen(uint16_t pressed) {
 
 int quit_confirm(uint16_t pressed) {
     InGameMenu& m = in_game_menu;
-    const PageLayout page{kQuitPage, 3};
+    const PageLayout& page = kQuitLayout;
     layout(page, kTextLit);
     if ((pressed & kPadUp) && m.quit_choice != 0) {
         m.quit_choice = 0;
@@ -218,6 +240,7 @@ int quit_confirm(uint16_t pressed) {
 
 void menu_overlay_frame(uint32_t* ot, int32_t index, uint16_t pressed) {
     InGameMenu& m = in_game_menu;
+    const PageLayout* page = nullptr;  // the page whose text this frame draws
     switch (m.state) {
         case kMenuIdle:
             if (menu_closed != 0) {
@@ -230,6 +253,7 @@ void menu_overlay_frame(uint32_t* ot, int32_t index, uint16_t pressed) {
         case kMenuPausePage: {
             const int r = pause_menu(pressed);
             draw_sprites(ot, index, kPauseSprites);
+            page = &kPauseLayout;
             if (r == 0) menu_closed = 1;
             m.state = static_cast<uint8_t>(r);
             break;
@@ -239,10 +263,12 @@ void menu_overlay_frame(uint32_t* ot, int32_t index, uint16_t pressed) {
                 // The key page shows one frame later: the pause page stays.
                 m.key_delay = 1;
                 draw_sprites(ot, index, kPauseSprites);
+                page = &kPauseLayout;
                 break;
             }
             const int r = key_config_screen(pressed);
             draw_sprites(ot, index, kKeySprites);
+            page = &kKeyLayout;
             if (r != kMenuKeyPage) m.key_delay = 0;
             m.state = static_cast<uint8_t>(r);
             break;
@@ -250,12 +276,14 @@ void menu_overlay_frame(uint32_t* ot, int32_t index, uint16_t pressed) {
         case kMenuQuitPage: {
             const int r = quit_confirm(pressed);
             draw_sprites(ot, index, kQuitSprites);
+            page = &kQuitLayout;
             m.state = static_cast<uint8_t>(r);
             break;
         }
         default: m.state = kMenuIdle; break;
     }
     if (m.font_loaded) psx_ot_add_prim(&ot[kMenuOtEntry], &menu_font_page[index & 1]);
+    if (page != nullptr) draw_backdrop(ot, index, *page);
 }
 
 void draw_menu_overlay(FrameBuffer& buffer, int32_t index) {

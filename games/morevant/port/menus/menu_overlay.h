@@ -43,6 +43,10 @@ extern uint8_t menu_closed;
 extern PsxSprite menu_text[2][kMenuTextSprites];
 // The font's texture-page primitive of each buffer.
 extern PsxTPagePrim menu_font_page[2];
+// The page's backdrop of each buffer: a black rectangle behind its text, so
+// that the game's picture (the player's figures, the layers) does not show
+// through the dimmed lines.
+extern PsxTile menu_backdrop[2];
 
 // One frame of a page, with pad 1's buttons pressed this frame; the result
 // is the next state: the pause page 0 (continue), 1 (stays), 2 (the key

@@ -13,9 +13,15 @@ namespace morevant {
 
 constexpr int32_t kTitleFrames = 1800;
 constexpr uint32_t kTitleChoiceCell = 0x1FB3;
-constexpr uint32_t kTitleMarkerWords[3] = {0x1A4A, 0x1A8A, 0x1ACA};
+// The marker stands in the two cells before each entry (the text map's rows
+// from $7F:9412, VRAM words $1A09, $1A49 and $1A89 of the title's text
+// layer at $1800).
+constexpr uint32_t kTitleMarkerWords[3] = {0x1A07, 0x1A47, 0x1A87};
 constexpr uint16_t kTitleBlankPair[2] = {0x0045, 0x0045};
-constexpr uint16_t kTitleMarkerPair[2] = {0x244E, 0x244F};
+// The marker, "->" in the text font's '-' and '>' (tiles 0x1AD and 0x1BE),
+// palette 3, in front: the tiles 0x4E and 0x4F of the title's characters
+// hold our sprite frames' sources, not glyphs.
+constexpr uint16_t kTitleMarkerPair[2] = {0x2DAD, 0x2DBE};
 constexpr int32_t kPlayModeScene = 5;
 
 enum TitleState : uint8_t {

@@ -266,7 +266,12 @@ void xr_title_screen() {
         uint8_t* vram = vram_image();
         for (uint32_t i = 0; i < kTitleGraphicsBytes; ++i) vram[i] = title_graphics()[i];
         for (uint32_t i = 0; i < kTitleClearedBytes; ++i) vram[kTitleClearedAt + i] = 0;
-        for (uint32_t w = 0; w < (kTitleClearedAt + kTitleClearedBytes) / 2; ++w) vram_mark_dirty(w);
+        // The 1280 bytes are rows 0-19 of the map background 1 shows here;
+        // its rows 20-31 are cleared too, else they keep what the screen
+        // before left (a stage's map, the attract demo's, the option
+        // screen's image) over whatever characters lie at the layer's base.
+        for (uint32_t i = kTitleGraphicsBytes; i < kTitleMapScreenBytes; ++i) vram[i] = 0;
+        for (uint32_t w = 0; w < kTitleMapScreenBytes / 2; ++w) vram_mark_dirty(w);
         text(91, 175);
         block_at(98);
         screen_mode(5);
@@ -299,8 +304,14 @@ void xr_title_screen() {
         cells::set_w(kOpeningSceneDone, 0);
         int32_t chosen = title_menu_run();
         // A return after the shell's play-mode menu chose no entry yet: the
-        // title's menu follows at once.
-        while (chosen != 0 && title_cells.menu_next != 0) chosen = title_menu_run();
+        // title's menu follows at once. The return cleared the menu's area of
+        // the tile map, so its entries are drawn into the text map again and
+        // sent with the next frame.
+        while (chosen != 0 && title_cells.menu_next != 0) {
+            title_menu_draw();
+            wait_frames(1);
+            chosen = title_menu_run();
+        }
         if (chosen == 0) {
             ++b(kSubState);
             return;

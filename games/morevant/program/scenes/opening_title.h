@@ -17,6 +17,8 @@ constexpr int kStoryFrames = 160;
 // The VRAM image's bytes the title clears after its graphics (../data/
 // title_data.h).
 constexpr uint32_t kTitleClearedAt = 0x0658, kTitleClearedBytes = 80;
+// Background 1's map screen on the title: 32 x 32 words from VRAM byte 0.
+constexpr uint32_t kTitleMapScreenBytes = 0x0800;
 
 void xr_opening_sequence();
 // 1 after it handled a START press (the fade-out and 62 frames waited), else 0.

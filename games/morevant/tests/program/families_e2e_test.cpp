@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "console/utility/savedata_testhooks.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/interfaces/save_block.h"
 #include "games/morevant/program/objects/object_record.h"
@@ -26,6 +27,8 @@
 #include "games/morevant/tests/program/program_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/checkpoint_file.h"
+#include "shell/save/save_slots.h"
+#include "shell/save/savedata/savedata_keys.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {
@@ -98,9 +101,10 @@ void write_the_checkpoint(const std::string& out) {
     std::memcpy(image.data() + kCheckpointHeaderSize, &block, sizeof block);
     checkpoint_set_total(image.data(), static_cast<int32_t>(kCheckpointHeaderSize + sizeof block));
     checkpoint_refresh_checksum(image.data());
-    std::filesystem::create_directories(save_folder(out, "U001"));
-    std::ofstream(save_folder(out, "U001") + "/SAVE.DAT", std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    // As the save-data utility writes it, so that the front end's stand-in
+    // hands it over.
+    console::test::savedata_write_stored(out + "/ms", kSaveProductCode, "U001", kSaveFileName, image,
+                                         savedata_slot_key(SaveSlot::Checkpoint).bytes);
 }
 
 // The player's cells: slot 0's position; the game mode ($0278, 4 in play).

@@ -3,7 +3,8 @@
 // sound commands to the walker's signal; START at its first wait (the screen
 // blanked, the system tasks ended, no scene after the first task); the raw
 // pad's abort bits; the zoom's words after their 96 steps; START during a
-// zoom, whose steps then run without waiting, and the next wait ending it.
+// zoom, whose steps then run without waiting, and the next wait ending it;
+// the zoom screen's word read off its mode-7 map and characters.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,7 +19,10 @@
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/scenes/opening_demo.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/port/video/vram/data_port.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/platform/psx/vram.h"
+#include "testing/disc_text/disc_shapes.h"
 
 namespace morevant::test {
 namespace {
@@ -41,6 +45,49 @@ protected:
         TaskRunTest::TearDown();
     }
 };
+
+// What a player reads on the first zoom screen, the picture unturned and at
+// its start size: the map's characters (the low bytes of VRAM words 0-1023,
+// 32 a row) drawn from the mode-7 characters the conversion loads at (256, 0)
+// of video memory (character c at column (c & 15) x 8, row (c >> 4) x 8, a
+// byte a pixel), the ink every pixel not 0, matched against our letters.
+TEST_F(OpeningDemoTest, TheZoomScreensWordReadsOffItsModeSevenCharacters) {
+    static std::vector<std::string> rows;
+    rows.clear();
+    test_program().frame_work = [] {
+        if (!rows.empty() || *wram7e(0x1FB0) == 0) return;
+        std::vector<uint16_t> chars(128 * 128);
+        const PsxRect r{256, 0, 128, 128};
+        psx_vram_store_image(&r, chars.data());
+        const auto* bytes = reinterpret_cast<const uint8_t*>(chars.data());  // 256 a row
+        testdisc::GlyphPlacing at;
+        at.x0 = 1;
+        const std::vector<harness::Shape> shapes =
+            disc_text::pixel_font_shapes(disc_text::pixel_font_characters(), 8, 8, at);
+        for (uint32_t row = 0; row < 32; ++row) {
+            std::string line;
+            for (uint32_t column = 0; column < 32; ++column) {
+                const uint8_t c = static_cast<uint8_t>(vram_word(32 * row + column) & 0xFF);
+                harness::InkMask seen{8, 8, std::vector<uint8_t>(64, 0)};
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x)
+                        seen.on[size_t(8 * y + x)] = bytes[((c >> 4) * 8 + y) * 256 + (c & 15) * 8 + x] != 0;
+                const std::string t = seen.count() == 0 ? " " : harness::read_shape(seen, shapes, 0, 0);
+                line += t.empty() ? "?" : t;
+            }
+            rows.push_back(line);
+        }
+    };
+    test_program().bodies[0] = [] {
+        xr_demo_sequence();
+        abort_game();
+    };
+    run(4000, load_fixed_images);
+    ASSERT_EQ(rows.size(), 32u) << "no zoom screen";
+    for (uint32_t row = 0; row < 32; ++row)
+        EXPECT_EQ(rows[row], row == 15 ? std::string(12, ' ') + "MOREVANT" + std::string(12, ' ') : std::string(32, ' '))
+            << "row " << row;
+}
 
 // Left alone it plays to the walker's signal, 96 frames and the fade-out:
 // scenes 20, 21 and 22 in turn, the three zoom screens; a second call (the

@@ -172,7 +172,8 @@ TEST_F(OurTextEntriesTest, EveryEntryTheScreensDrawWritesItsWords) {
 
 TEST_F(OurTextEntriesTest, TheScreensWordsStandWhereTheirScreensShowThem) {
     // Map buffer places (row, column) of our words in the printer's font; the
-    // demo's in byte form at $7F:0000 (32 a row).
+    // demo's in byte form at $7F:0000 (32 a row), as the zoom screen's mode-7
+    // characters of its letters (A-Z 1-26).
     struct Case {
         uint16_t entry;
         uint32_t address;
@@ -195,7 +196,7 @@ TEST_F(OurTextEntriesTest, TheScreensWordsStandWhereTheirScreensShowThem) {
         for (size_t i = 0; i < c.text.size(); ++i) {
             const uint8_t ch = static_cast<uint8_t>(c.text[i]);
             if (c.bytes)
-                EXPECT_EQ(*wram7f(c.address + static_cast<uint32_t>(i)), ch) << c.entry << " " << i;
+                EXPECT_EQ(*wram7f(c.address + static_cast<uint32_t>(i)), ch - 'A' + 1) << c.entry << " " << i;
             else
                 EXPECT_EQ(rd16(wram7f(c.address + 2 * static_cast<uint32_t>(i))), 0x2180 + ch) << c.entry << " " << i;
         }

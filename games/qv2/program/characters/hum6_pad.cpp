@@ -6,6 +6,7 @@
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/difficulty.h"

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -374,7 +375,8 @@ void charge_run(FighterRecord& f, MoveNumberWork& w) {
         move_by_speed(f);
         break;
     case 2:
-        if (w.hit_flag) {
+        // A blow, or the fighters' bodies pushing on each other, recoils it.
+        if (w.hit_flag || galvo::bodies_touching) {
             recoil(f);
         } else if (edge_ahead || w.travel == 0 || --w.travel == 0) {
             f.step = 4;
@@ -453,7 +455,7 @@ void hop_charge_run(FighterRecord& f, MoveNumberWork& w) {
         move_by_speed(f);
         break;
     case 3:
-        if (w.hit_flag) {
+        if (w.hit_flag || galvo::bodies_touching) {
             hop_back(f);
             break;
         }
@@ -527,7 +529,7 @@ void mn_input(const MoveNumberCharacter& c) {
         for (PressCounter& p : w.presses) p.timer = 1;
     }
     w.new_buttons = uint16_t(f.pad_rel & ~f.pad_rel_prev);
-    stick_charge_step(w.charge, f.pad_rel, c.hold_times, c.release_windows, galvo::random_byte());
+    stick_charge_step(w.charge, f.pad_rel, c.hold_times, c.release_windows);
     static const uint16_t kPunchBits[3] = {0x80, 0x10, 0x04};
     for (int i = 0; i < 3; ++i) press_counter_step(w.presses[i], (w.new_buttons & kPunchBits[i]) != 0, c.press_timeouts[i]);
     const bool punch = (w.new_buttons & kPunches) != 0;

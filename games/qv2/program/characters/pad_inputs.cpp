@@ -3,6 +3,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 
@@ -35,7 +36,7 @@ constexpr uint8_t kForwardTimer = 8, kCounterStep = 4, kFullCounter = 3;
 }  // namespace
 
 void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_times)[4],
-                       const uint8_t (&release_windows)[32], uint8_t random) {
+                       const uint8_t (&release_windows)[32]) {
     switch (c.state) {
     case 0:
         c.counter = 0;
@@ -49,7 +50,7 @@ void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_time
     case 1:
         if (!(stick & kAway)) {
             c.state = 2;
-            c.timer = release_windows[random & 31];
+            c.timer = release_windows[galvo::random_byte() & 31];
         }
         break;
     case 2:

@@ -27,7 +27,8 @@ void press_counter_step(PressCounter& c, bool pressed, uint8_t timeout);
 // The charge of characters 1 and 2 on the facing-relative stick word: hold
 // away (0x2000) for the hold time, let go, then push toward (0x8000) inside
 // a release window; the charge counter then gives the strengths it allows
-// (3 at first, one less every 4 frames).
+// (3 at first, one less every 4 frames). The let-go's frame draws the
+// release window (random_byte AND 31); no other frame draws.
 #pragma pack(push, 1)
 struct StickCharge {
     uint8_t state;    // 0 to 3
@@ -37,7 +38,7 @@ struct StickCharge {
 #pragma pack(pop)
 
 void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_times)[4],
-                       const uint8_t (&release_windows)[32], uint8_t random);
+                       const uint8_t (&release_windows)[32]);
 
 // At the end of a move of the current fighter: a throw it still holds lets
 // the opponent go (the first edition's throw bodies that would finish it are

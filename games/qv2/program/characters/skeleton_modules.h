@@ -1,7 +1,9 @@
 // The human-player modules of characters 8 to 11, whom a player cannot choose
 // in the first edition: skeletons whose every action word is no_move, so that
 // such a fighter stands and walks under the engine's common states but never
-// starts a move, never throws and never takes a special.
+// starts a move, never throws and never takes a special. Each names its
+// character's own tables (throw boxes, hold points, animation sets, body
+// boxes).
 #pragma once
 #include <cstdint>
 

@@ -101,8 +101,9 @@ void stage_next() {
         }
     }
     // Beaten opponents' entries are negative; the end mark stops the walk.
+    // The bosses' stages and the end mark past them (16) are above 7.
     const int16_t stage = stage_order_advance(before);
-    if (stage > 7 && stage != kOrderEnd) boss_reached = 1;
+    if (stage > 7) boss_reached = 1;
 }
 
 }  // namespace galvo

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-effects.h"

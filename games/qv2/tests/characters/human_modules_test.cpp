@@ -30,6 +30,7 @@
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/characters/pad_inputs.h"
 #include "games/qv2/program/characters/projectile_starts.h"
+#include "games/galvo/tests/core/random_draws.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 #include "games/qv2/tests/characters/human_fixture.h"
 
@@ -123,6 +124,41 @@ TEST_F(HumanModules, CharacterOnesChargeGivesEachPunchThroughItsFrame) {
             if (row.move != 0) {
                 EXPECT_EQ(f.attack_variant, row.move);
             }
+        }
+    });
+}
+
+// The input routine (word 5) of characters 1 and 2 draws only where the
+// modules take their numbers: the random value's two draws on each frame
+// without a new punch (character 1) or with one (character 2), and one more,
+// the release window, on the frame the charge's away is let go (after 60
+// frames of it for character 1, 70 for character 2 at charge level 0). The
+// engine's random sequence is shared: one draw more changes every later pick.
+TEST_F(HumanModules, CharactersOneAndTwoDrawOnlyWhereTheyTakeTheirNumbers) {
+    run_on_disc([&] {
+        for (const int character : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "character " << character);
+            FighterRecord& f = fighter_start(character);
+            charge_level = 0;
+            const auto input = table_routine<CharRoutine>(0, fighter_table_word::input_track);
+            const auto draws = [&](uint16_t stick) {
+                f.pad_rel_prev = f.pad_rel;
+                f.pad_rel = stick;
+                hot_state().current_fighter = &f;
+                const uint16_t before = random_state;
+                input();
+                return random_draws_since(before);
+            };
+            const int idle = character == 1 ? 2 : 0, punch = character == 1 ? 0 : 2;
+            EXPECT_EQ(draws(0), idle) << "no button";
+            EXPECT_EQ(draws(kLP), punch) << "a new punch";
+            EXPECT_EQ(draws(kLP), idle) << "a punch held";
+            EXPECT_EQ(draws(kLK), idle) << "a new kick";
+            for (int i = 0; i < 75; ++i) ASSERT_EQ(draws(0x2000), idle) << "away held, frame " << i;
+            EXPECT_EQ(move_number_work(f).charge.state, 1) << "charged";
+            EXPECT_EQ(draws(0), idle + 1) << "the let-go draws its release window";
+            EXPECT_EQ(move_number_work(f).charge.state, 2);
+            EXPECT_EQ(draws(0), idle) << "inside the window";
         }
     });
 }

@@ -253,6 +253,42 @@ TEST_F(HumanThrows, CharacterTwosChargeSpecialHopsBackWhenHit) {
     });
 }
 
+// The charge specials' travel ends in their recoil when the fighters' bodies
+// push on each other (the engine's push flag, raised by the frame's push of
+// the bodies), as on a hit: character 1's (move 29) at its step 2 recoils
+// (step 3, 1024 back, slowed by 32 in the same frame's move), character 2's
+// (move 35) at its step 3 hops back (step 4, 512 back). Without the push they
+// travel on.
+TEST_F(HumanThrows, TheChargeSpecialsRecoilWhenTheBodiesPush) {
+    const struct {
+        int character;
+        const MoveNumberCharacter* c;
+        uint8_t move;
+        int8_t travel_step, recoil_step;
+        int16_t recoil_vx;
+    } rows[] = {{1, &kChar1, 29, 2, 3, -1024 + 32}, {2, &kChar2, 35, 3, 4, -512}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            for (const bool pushed : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "character " << row.character << (pushed ? ", pushed" : ""));
+                FighterRecord& f = fighter_start(row.character);
+                frame(f, 0);
+                charge_in(f, *row.c, row.move, 1536);
+                galvo::bodies_touching = 0;
+                for (int n = 0; n < 60 && f.step != row.travel_step; ++n) run_move(f, 1);
+                ASSERT_EQ(f.step, row.travel_step) << "under way";
+                run_move(f, 1);
+                ASSERT_EQ(f.step, row.travel_step) << "travelling";
+                galvo::bodies_touching = pushed ? 1 : 0;
+                run_move(f, 1);
+                EXPECT_EQ(f.step, pushed ? row.recoil_step : row.travel_step);
+                if (pushed) EXPECT_EQ(f.vx, row.recoil_vx);
+                galvo::bodies_touching = 0;
+            }
+        }
+    });
+}
+
 // A move-number character in its rapid move `move`, past its start (step 1)
 // with the refresh counter at `refresh`, started facing 1.
 FighterRecord& rapid_in(int character, const MoveNumberCharacter& c, uint8_t move, uint8_t refresh) {

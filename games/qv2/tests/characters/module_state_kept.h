@@ -1,7 +1,8 @@
 // What the character-module fixtures keep beside the engine state: the bytes
 // the fighter routines and the modules write outside the fighter records (the
 // round's work, the rare-chance flag, the charge byte, the projectile
-// routines, and the throw lock a grab takes until its release), so a move a
+// routines, the throw lock a grab takes until its release, the push flag),
+// so a move a
 // test leaves part-way does not carry into a later test.
 #pragma once
 
@@ -24,6 +25,8 @@ inline void keep_module_state(galvo::Kept& kept) {
     // moves barred for whatever runs next.
     kept.keep(galvo::throw_side_bits);
     kept.keep(galvo::post_throw_holdoff);
+    // The fighters' push flag, which a test sets for a push of the bodies.
+    kept.keep(galvo::bodies_touching);
 }
 
 }  // namespace qv2

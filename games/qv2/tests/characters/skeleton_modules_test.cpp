@@ -9,7 +9,11 @@
 
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char8/char8.h"
+#include "games/galvo/engine/characters/char9/char9.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
@@ -50,15 +54,46 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
             for (int w : {1, 2, 4}) EXPECT_EQ(t.words[w], routine_word(no_move_check)) << w;
             EXPECT_EQ(t.words[3], routine_word(no_move_air_check));
             for (int w : {5, 6, 7, 8, 12, 13, 14, 17}) EXPECT_EQ(t.words[w], routine_word(no_move)) << w;
-            // The character's tables stay where they are; words past 17 are
-            // not the skeleton's.
-            for (int w : {9, 10, 11, 15, 16, 18, 22, 28, 32}) EXPECT_EQ(t.words[w], 0x00A00000u + w) << w;
+            // Words past 17 are not the skeleton's.
+            for (int w : {18, 22, 28, 32}) EXPECT_EQ(t.words[w], 0x00A00000u + w) << w;
             // Every check the common states make of the table answers no.
             EXPECT_EQ(table_routine<CharCheck>(static_cast<uint8_t>(side), word::stand_check)(), 0);
             EXPECT_EQ(table_routine<CharCheck>(static_cast<uint8_t>(side), word::crouch_check)(), 0);
             EXPECT_EQ(table_routine<CharAirCheck>(static_cast<uint8_t>(side), word::air_check)(), 0);
             EXPECT_EQ(table_routine<CharCheck>(static_cast<uint8_t>(side), word::move_end_check)(), 0);
             EXPECT_EQ(f.palette_saved, c == 8 ? 48 : -1) << "character 8 keeps its palette";
+        }
+    });
+}
+
+// A skeleton installs its character's own tables: throw boxes (word 9), hold
+// points (10), animation sets (11, the same table its computer-player module
+// names) and body boxes (15 and 16: two tables for character 11, one twice
+// for the others), whatever the side table held before.
+TEST_F(CharacterModules, HumanSkeletonsInstallTheirCharactersOwnTables) {
+    run_on_disc([&] {
+        const galvo::CharacterData* own[4] = {&char8_data(), &char9_data(), &char10_data(), &char11_data()};
+        for (int c = 8; c <= 11; ++c) {
+            SCOPED_TRACE(c);
+            const galvo::CharacterData& d = *own[c - 8];
+            const auto address = [](const void* p) {
+                return console::Ref32<const uint8_t>(static_cast<const uint8_t*>(p)).raw();
+            };
+            current(0, c, true);
+            character_module_init();
+            const FighterTable& t = fighter_table(0);
+            EXPECT_EQ(t.words[word::throw_boxes], address(d.throw_boxes));
+            EXPECT_EQ(t.words[word::hold_points], address(d.hold_points));
+            EXPECT_EQ(t.words[word::anim_sets], address(d.anim_sets));
+            EXPECT_EQ(t.words[word::body_boxes], address(d.body_boxes));
+            EXPECT_EQ(t.words[word::reaction_boxes], address(d.reaction_boxes));
+            for (int w : {9, 10, 11, 15, 16}) EXPECT_NE(t.words[w], 0u) << "word " << w << " names a table";
+            EXPECT_EQ(t.words[word::body_boxes] != t.words[word::reaction_boxes], c == 11)
+                << "character 11's two body-box tables";
+            const uint32_t anim_sets = t.words[word::anim_sets];
+            current(1, c, false);
+            character_module_init();
+            EXPECT_EQ(fighter_table(1).words[word::anim_sets], anim_sets) << "the computer-player module's sets";
         }
     });
 }

@@ -38,7 +38,7 @@ TEST_F(Qv2Stage13, TheKillDigitsAreDrawnOnEveryFrame) {
     round_work.round_settled = 0;
     camera.set_x_px(256);  // the digits' place in view
     for (uint32_t f = 0; f < 4; ++f) {
-        frame_counter = f;
+        game_frames_until(3, f);
         std::memset(draw_count8, 0, sizeof draw_count8);
         stage13_digit_step(&o);
         EXPECT_TRUE(listed(o)) << "frame " << f;

@@ -49,7 +49,11 @@ TEST_F(Qv2EndingForm, TheHoldWaits300FramesBeforeItsFadeWithTheContinueTextAfter
             if (game_flow.step == 2 && game_flow.sub_step == 2 && g_text_seen.empty()) {
                 g_flag_seen = ending_continue_flag;
                 for (int i = kContinueTextEntry; i < kContinueTextEntry + kContinueTextEntries; ++i)
-                    if (text_entries[i].page != 0) g_text_seen += char(text_entries[i].code);
+                    if (text_entries[i].page != 0) {
+                        // "T" to "Z" lie past the clock's digits on the font page.
+                        const uint16_t c = text_entries[i].code;
+                        g_text_seen += char(c >= 'T' + 64 && c <= 'Z' + 64 ? c - 64 : c);
+                    }
                 if (g_text_seen.empty()) g_text_seen = "-";
             }
         };

@@ -177,6 +177,31 @@ TEST_F(RunFlow, BonusStagesFollowTheThirdAndSixthWinAndTheThirdOnlyWithItsFlag) 
     EXPECT_EQ(run_last_stage, 1) << "the last stage before the end mark";
 }
 
+// The boss byte rises whenever the next stage is above 7: at a boss's
+// stage, and at the end mark 16 when the run steps past its last stage (the
+// fight just won marks its entry -1, as the flow does).
+TEST_F(RunFlow, TheBossByteRisesAboveStage7TheEndMarkIncluded) {
+    pick(0, 0);
+    int16_t* w = run_state.order_area.work;
+    const struct {
+        int16_t position;  // the current position; the next entry is taken
+        int16_t stage;     // what it holds
+        uint8_t boss;
+    } cases[] = {{5, 7, 0}, {6, 10, 1}, {9, 8, 1}, {10, 16, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position);
+        ASSERT_EQ(w[c.position + 1], c.stage);
+        run_state.order_position = c.position;
+        w[c.position] = -1;
+        run_state.special_stage = 1;  // no bonus pair taken on the way
+        run_state.special_index = 3;
+        boss_reached = 0;
+        stage_next();
+        EXPECT_EQ(run_state.stage, c.stage);
+        EXPECT_EQ(boss_reached, c.boss);
+    }
+}
+
 TEST_F(RunFlow, NegativeEntriesAreSkippedAndThePositionMovesPastThem) {
     pick(2, 0);
     int16_t* w = run_state.order_area.work;

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/select/select_forms.h"
+#include "games/galvo/tests/loop/game_frames.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 #include "games/qv2/program/select/select_draws.h"
 
@@ -46,7 +47,7 @@ TEST_F(Qv2SelectDraws, ASidesIconRowHoldsEightOrTwelveAndBlinksItsCursorUntilThe
     for (const Case& c : cases) {
         FighterRecord& f = fighters[c.side];
         f.pad_driven = c.pad_driven, f.character = c.character, f.chosen = c.confirmed, f.select_done = 0;
-        frame_counter = c.frame;
+        game_frames_until(1, c.frame);  // a frame of the case's parity
         for (int i = 0; i < 12; ++i) text_entries[kIconEntry + 12 * c.side + i].page = 1;  // stale icons
         select_icons_draw(f);
         for (int i = 0; i < 12; ++i) {

@@ -150,6 +150,12 @@ void class_select_setup() {
     state(2);
     a5_wb(kConfirmWait, kStartWait);
     screen_clear();
+    // The cursors are written into the table at A5+0x18000, but the table
+    // the vertical blank hands the board is whichever the last fill of the
+    // attract or of the last stage finished: the screen shows its own table,
+    // so the cursors are seen whatever that was. Play's first fill takes
+    // over again.
+    a5_wl(kSpriteTableDone, a5_far(kSpriteTable));
     // The screen's 2 KB palette block lies past the palette memory the
     // renderer shows: it is copied but never seen.
     std::memcpy(m68k_host(a5_far(kScreenPalettes)), class_screen_palettes(), 2 * kClassScreenPaletteWords);

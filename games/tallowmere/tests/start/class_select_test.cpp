@@ -2,7 +2,8 @@
 // confirmed when the ten-second count ends, a joining player restarting the
 // count, mode 12 after the end; the cursor skipping taken classes with its
 // auto-repeat, a taken class left for a free one, and players who have all
-// chosen ending the screen at once.
+// chosen ending the screen at once; the board shown the sprite table that
+// holds the cursors.
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/flow/game_flow.h"
@@ -165,6 +166,41 @@ TEST_F(ClassSelectTest, TheCursorSkipsTakenClassesWithItsAutoRepeat) {
     // The cursor is in the player's sprite entry while choosing.
     EXPECT_EQ(m68k_read_w(m68k_a5_value() + cs::kSpriteTable), 304);
     EXPECT_EQ(m68k_read_w(m68k_a5_value() + cs::kSpriteTable + 4), 140);
+}
+
+// The board is handed the sprite table A5+0x93A0 names at every vertical
+// blank; the screen writes its cursors into the table at A5+0x18000. Whichever
+// table the attract's or the last stage's fill finished, the screen shows
+// the one with its cursors.
+TEST_F(ClassSelectTest, TheScreenShowsTheSpriteTableItsCursorsAreIn) {
+    for (uint32_t last : {kImageSpriteTable0, kImageSpriteTable1, kImageSpareSprites1}) {
+        uint32_t shown = 0;
+        uint16_t entry[4] = {};
+        run_in_task(
+            [&] {
+                m68k_load_a5();
+                M68kIo.port_1p = M68kIo.port_2p = M68kIo.port_3p = M68kIo.system_port = 0xFF;
+                a5_wl(kSpriteTableDone, image_address(last));
+                for (int n = 0; n < 3; ++n) a5_wb(static_cast<uint16_t>(player_record(n) + pr::kIndex), n);
+                a5_wb(player_record(0), 1);
+                a5_wb(player_record(0) + pr::kClass, 2);
+                a5_wb(kGameMode, 8);
+                while (a5_b(cs::kScreenState) != 4) {
+                    sleep_frames(1);
+                    class_select_step();
+                }
+                shown = a5_rl(kSpriteTableDone);
+                for (int i = 0; i < 4; ++i) entry[i] = m68k_read_w(shown + 2u * static_cast<uint32_t>(i));
+            },
+            120);
+        EXPECT_EQ(shown, m68k_a5_value() + cs::kSpriteTable) << std::hex << last;
+        // Player 1's cursor over class 2: the class's words 240, 112, then
+        // the player's 140, 4352.
+        EXPECT_EQ(entry[0], 240);
+        EXPECT_EQ(entry[1], 112);
+        EXPECT_EQ(entry[2], 140);
+        EXPECT_EQ(entry[3], 4352);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // for the front end; back; the wait for the save content when continuing; and
 // the music, stopped only when a play was asked for.
 #include "shell/graphics/menus/tests/scripted_menus.h"
+#include "shell/graphics/windows/tests/window_test_support.h"
 
 namespace {
 
@@ -74,6 +75,33 @@ TEST(PlayMode, ItemsAndWindowFollowTheVariantTheCheckpointAndGameSharing) {
             EXPECT_EQ(bgm_playing(), 1);
             EXPECT_EQ(sd->playMode, kNoPlay);
         });
+    }
+}
+
+// What the menus read on the test disc's font and texts: the fighting games'
+// list (variant 2) names the plays it starts as their title menu does.
+TEST(PlayMode, TheItemsReadAsThePlaysTheyStart) {
+    const struct {
+        int32_t variant;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, {"Continue", "New game", "Wireless game", "Quit game"}},
+        {2, {"Continue", "Arcade", "Wireless versus", "Training", "Special", "Edition", "Quit game"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const int32_t id = kScenePlayModeFirst + c.variant;
+        std::vector<std::string> read;
+        run_module([&] {
+            at_title_screen(true);
+            g_after = [&](CScene& scene, const Pass& p) {
+                if (p.input && read.empty()) read = window_test::text_lines_of(window_test::records_of([&] { scene.Draw(); }));
+            };
+            g_presses = {{id, kKeyBack}};
+            open(id);
+            g_after = nullptr;
+        });
+        EXPECT_EQ(read, c.lines);
     }
 }
 

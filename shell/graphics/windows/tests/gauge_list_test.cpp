@@ -1,10 +1,13 @@
 // Gauges and title plates: the fill's width for a value, the frame's colour,
-// and the plate and caption strip a title draws.
+// the plate and caption strip a title draws, and the caption read back off
+// the drawn plate.
 #include <gtest/gtest.h>
 
 #include "shell/graphics/windows/gauge_list.h"
 #include "shell/graphics/windows/tests/window_test_support.h"
 #include "shell/graphics/windows/title_plate.h"
+#include "testing/disc_text/disc_shapes.h"
+#include "tools/testdisc/disc_windows.h"
 
 namespace {
 
@@ -59,6 +62,34 @@ TEST(TitlePlate, PlateAndCaptionStripCentredInThePlateWidth) {
         plate.visible = 0;
         EXPECT_TRUE(records_of([&] { plate.Draw(); }).empty());
     });
+}
+
+// Each menu's title plate shows its name: the caption drawn over the plate
+// reads, white on the plate's colour, as the screen's name.
+TEST(TitlePlate, EachMenusCaptionReadsAsItsName) {
+    const struct {
+        int32_t title;
+        const char* name;
+    } menus[] = {{3, "PLAY MODE"}, {6, "PAUSE"}, {7, "DISPLAY"}, {8, "SOUND"}, {9, "CONTROLS"}, {999, "PLAY MODE"}};
+    const std::vector<harness::Shape> words = disc_text::caption_shapes(testdisc::title_captions(), 84, 10);
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        with_windows(3, [&](CWindowMng& wm) {
+            CTitlePlate plate;
+            wm.Add(&plate, 0);
+            plate.width = 242;
+            plate.title = m.title;
+            plate.Draw();
+            const console::Rgba pic = draw_picture("title_plate");
+            // The caption's box: 32 right of the plate's left edge (121 - 72),
+            // 3 above the middle of the plate (21 high; title 3's 18).
+            const int32_t y = (m.title == 3 ? 18 : 21) / 2 - 3;
+            const uint32_t under = m.title == 3 ? testdisc::kWinPlate3 : testdisc::kWinPlate;
+            const harness::InkMask seen =
+                harness::ink_of(pic, 49 + 32, y, 84, 10, harness::nearer_to(testdisc::kCaptionInk, under));
+            EXPECT_EQ(harness::read_shape(seen, words, 30), m.name);
+        });
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,31 @@ inline std::vector<const SprPrimHeader*> records_of(const std::function<void()>&
 
 inline const SprRectTex& tex(const SprPrimHeader* h) { return *reinterpret_cast<const SprRectTex*>(h); }
 inline const SprRectFlat& flat(const SprPrimHeader* h) { return *reinterpret_cast<const SprRectFlat*>(h); }
+
+// The text the message manager's glyph records spell, read through the font
+// page's cells as a person reads the lines: page 0's cell c is the character
+// c + 31 (the text font's layout); glyphs advance by their own width, so a
+// gap of more than two pixels between two is a space. One string a line, top
+// to bottom (unturned records, lines by their y).
+inline std::vector<std::string> text_lines_of(const std::vector<const SprPrimHeader*>& records) {
+    std::map<int32_t, std::vector<const SprRectTex*>> lines;
+    for (const SprPrimHeader* h : records)
+        if (h->type == kSprRectTex && h->texture == kTexFont0) lines[tex(h).y].push_back(&tex(h));
+    std::vector<std::string> out;
+    for (auto& [y, glyphs] : lines) {
+        std::sort(glyphs.begin(), glyphs.end(), [](const SprRectTex* a, const SprRectTex* b) { return a->x < b->x; });
+        std::string line;
+        int32_t end = glyphs.front()->x;
+        for (const SprRectTex* g : glyphs) {
+            if (g->x - end > 2) line += ' ';
+            const int32_t u = std::min(g->uv[0].u, g->uv[1].u), v = std::min(g->uv[0].v, g->uv[2].v);
+            line += static_cast<char>((v / 16) * 16 + u / 16 + 31);
+            end = g->x + g->w;
+        }
+        out.push_back(line);
+    }
+    return out;
+}
 
 // Draws what the sprite manager holds onto buffer A (cleared to black) and
 // returns the picture; `name` names its PNG.

@@ -1,7 +1,8 @@
 // The result list and its rows: which build step makes which row, the coins
 // credited when the list is built (with the caps), a row's count and its
 // sounds, the bar's walk down the rows, the silent fast-forward, and when a
-// row shows itself live (its caption turning black).
+// row shows itself live (its caption turning black), and every row's caption
+// read back off the drawn, turned screen.
 #include "shell/save/results/result_list.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "shell/graphics/sound/menu_se.h"
 #include "shell/save/results/result_coin_panels.h"
 #include "shell/save/results/tests/results_test_support.h"
+#include "testing/disc_text/disc_shapes.h"
 
 namespace {
 
@@ -90,6 +92,38 @@ TEST(ResultList, EachBuildStepMakesItsRow) {
         for (CResultPanel* r : list.rows) EXPECT_EQ(r->flags, kListAlive | kListDrawPass | kListUpdatePass);
         EXPECT_GE(list.frame_texture, kTextureFixedSlots);
         EXPECT_EQ(list.flags & 3, 3);
+    });
+}
+
+// The rows' captions as a player reads them, the screen turned: grey until a
+// row shows itself live.
+TEST(ResultList, EveryRowsCaptionReadsAsItsName) {
+    const char* const names[kResultRows] = {
+        "SCORE",         "MILESTONE",      "HIGH SCORE",      "GAME LEVEL",  "PLAY TIME",    "GAME CLEAR",
+        "BEST TIME",     "NO CONTINUE",    "NO MISS",         "BUTTON PRESSES", "TITLE RELAY", "DAYS IN A ROW",
+        "TIME OF DAY",   "GAMES PLAYED",   "CONTINUES",       "GAMES CLEARED", "WIRELESS PLAYS",
+        "ALL HIGH SCORES", "ALL CLEARED",  "COINS EARNED",    "COINS HELD"};
+    std::vector<std::string> words;
+    for (const testdisc::ResultCaption& c : testdisc::result_captions()) words.push_back(c.text);
+    const std::vector<harness::Shape> shapes =
+        disc_text::caption_shapes(words, testdisc::kResultCaptionWidth, testdisc::kResultCaptionHeight);
+    run([&] {
+        CResultList list;
+        build(list);
+        gtest_support::begin_target();
+        CSharedRef<CSpriteMng> sm;
+        sm->DrawAll();
+        sm->ResetTags();
+        const console::Rgba pic = console::capture_buffer(0, 512, 1, 480, 272);
+        for (int32_t row = 0; row < kResultRows; ++row) {
+            SCOPED_TRACE(row);
+            const CSprSprite* c = sprite(list.rows[row]->caption);
+            ASSERT_NE(c, nullptr);
+            const harness::InkMask seen = harness::ink_of_turned(pic, c->x, c->y, testdisc::kResultCaptionWidth,
+                                                                 testdisc::kResultCaptionHeight,
+                                                                 harness::nearer_to(c->prim.color, 0xFF000000u));
+            EXPECT_EQ(harness::read_shape(seen, shapes, 30), names[row]);
+        }
     });
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,42 @@ TEST(MsScene, EachErrorLeadsToItsMessagesAndEndsStoredOrGivenUp) {
             EXPECT_EQ(stored(kSaveCheckpointSlot).has_value(), c.stored);
             EXPECT_EQ(settings_auto_save(), c.stored || c.messages.back() != 35 ? 1 : 0);
             EXPECT_EQ(ms_stick_flag(), 0);
+        });
+        EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    }
+}
+
+// A checkpoint save onto a stick with no checkpoint data yet, which cannot
+// take new ones: "no data, create?" yes, the making fails, and the dialogue
+// tells the stick's fault as a failed save's is told, instead of asking to
+// create the data again; the player goes on without saving.
+TEST(MsScene, NewDataThatCannotBeMadeTellTheFaultInsteadOfAskingAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        std::vector<int32_t> messages;
+    };
+    const Case cases[] = {
+        {"write-protected", [] { t::memstick_set_write_protected(true); }, {21, 16, 17, 34, 35}},
+        // "Delete other data?" no.
+        {"full", [] { t::savedata_inject_result(console::kSaveModeSave, 0x80110383); }, {21, 23, 17, 34, 35}},
+        {"access error", [] { t::savedata_inject_result(console::kSaveModeSave, 0x80110385); }, {21, 13, 17, 34, 35}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = run_module([&] {
+            CSharedRef<CSaveContent> content;
+            content->BuildImage();
+            content->result = 10;
+            c.fault();
+            player_start({{21, 0}, {17, 0}, {34, 0}});
+            scene_request(kSceneMs);
+            ASSERT_TRUE(game_frames_until([&] { return !player().opened.empty() && no_scene() && content->result == 0; }));
+            player_stop();
+            EXPECT_EQ(player().messages, c.messages);
+            t::memstick_set_write_protected(false);
+            EXPECT_FALSE(stored(kSaveCheckpointSlot).has_value());
+            EXPECT_EQ(settings_auto_save(), 0);
         });
         EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     }

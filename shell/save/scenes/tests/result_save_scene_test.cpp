@@ -5,6 +5,7 @@
 // alone.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "shell/graphics/scenes/scene_table.h"
@@ -181,6 +182,44 @@ TEST(ResultSaveScene, NewDataCreatedAfterADamagedFileCountsAsSaved) {
         EXPECT_EQ(g_stub_opened, (std::vector<int32_t>{kSceneResult}));
         EXPECT_EQ(recorder->stats.playCount, 1u);
     });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+}
+
+// At the end of a play the stick's checkpoint data are found damaged (their
+// side file), the player asks for new data and the stick, protected, cannot
+// take them: the protected stick is told and the play is given up from
+// there, instead of the probe finding the damage again and asking again.
+TEST(ResultSaveScene, NewDataThatCannotBeMadeTellTheFaultInsteadOfAskingAgain) {
+    const console::RunConfig config = harness::test_config();
+    const auto r = run_module(
+        [&] {
+            save_checkpoint();
+            {
+                std::fstream f(config.memstick_dir + "/PSP/SAVEDATA/" + kSaveProductCode + kSaveCheckpointSlot + "/" +
+                                   t::kSaveDataSideFile,
+                               std::ios::in | std::ios::out | std::ios::binary);
+                ASSERT_TRUE(f.good());
+                f.seekp(100);
+                f.put('\x5A');
+            }
+            stub_following_scenes();
+            PlayRecorderRef recorder;
+            recorder->Begin();
+            t::memstick_set_write_protected(true);
+            // "Damaged, create new data?" yes; "protected" acknowledged;
+            // "continue without saving?" yes.
+            player_start({{22, 0}, {18, 0}});
+            shell_request_save();
+            shell_system_update();
+            ASSERT_TRUE(game_frames_until([] { return !player().opened.empty() && no_scene(); }));
+            player_stop();
+            EXPECT_EQ(player().messages, (std::vector<int32_t>{22, 16, 18}));
+            t::memstick_set_write_protected(false);
+            EXPECT_EQ(stick_title_used(), 1) << "the stick's file is as it was";
+            EXPECT_EQ(g_stub_opened, (std::vector<int32_t>{kSceneSaveFirst}));
+            EXPECT_EQ(recorder->stats.playCount, 0u);
+        },
+        config);
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
 }
 

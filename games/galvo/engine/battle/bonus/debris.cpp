@@ -13,6 +13,7 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-hits.h"
 

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/battle/props/prop_common.h"
 #include "games/galvo/engine/battle/props/prop_images.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/run_state.h"
 

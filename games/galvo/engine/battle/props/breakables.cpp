@@ -10,6 +10,7 @@
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-effects.h"
 
 namespace galvo {

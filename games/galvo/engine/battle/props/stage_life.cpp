@@ -14,6 +14,7 @@
 #include "games/galvo/engine/battle/props/prop_images.h"
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-score.h"
 

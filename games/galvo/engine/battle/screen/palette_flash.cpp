@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"

@@ -14,6 +14,7 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-effects.h"

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/fight/game_speed.h"
@@ -31,6 +32,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "shell/wireless/net_hooks.h"
@@ -48,7 +50,6 @@ constexpr int32_t kSelectMusic = 13, kResultsMusic = 15;
 constexpr int32_t kConfirmSound = 34;
 constexpr uint16_t kStart = 0x0800, kBack = 0x20, kResultsButton = 0x40;
 constexpr uint8_t kNone = 255;
-constexpr uint8_t kRandomStages[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kNone, kNone, kNone, kNone};
 constexpr int kResultsScreenFile = 10;
 constexpr uint8_t kBlinkCycle = 40;
 constexpr uint8_t kResultsWait = 20;
@@ -147,7 +148,7 @@ void select_state3() {
     SelectState& s = select_state;
     if (s.sub_step == 0) {
         uint8_t stage = kVersusStageOrder[versus_settings.stage_choice % kVersusStageChoices];
-        while (stage == kNone) stage = kRandomStages[random_byte() & 15];
+        if (stage == kNone) stage = versus_random_stage();
         versus_flow.fixed_stage = stage;
         run_state.stage = stage;
         run_state.stage_fixed = 1;
@@ -175,6 +176,9 @@ void versus_mode_task() {
     versus_flow.second_step = 0;
     rules_edition[0] = uint8_t(versus_settings.editions & 15);
     rules_edition[1] = uint8_t(versus_settings.editions >> 4);
+    // Whatever the sides' editions, the mode's effect objects play GALVO's
+    // rules (edition 2).
+    effects_rules() = 2;
     versus_flow.step = 0;
     while (versus_flow.exit != 1) {
         versus_mode_frame();

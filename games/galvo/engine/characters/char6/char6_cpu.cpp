@@ -10,6 +10,7 @@
 #include "games/galvo/engine/cpu/characters/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -8,6 +8,7 @@
 #include "games/galvo/engine/characters/char6/char6_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/difficulty.h"

@@ -8,6 +8,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/run_state.h"

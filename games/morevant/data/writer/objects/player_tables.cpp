@@ -42,9 +42,14 @@ void put_player_tables(std::vector<uint8_t>& image) {
     for (uint32_t s = 0; s < 10; ++s) {
         rom_put8(image, 0, 0xBA18 + s, 4);  // the front point
         if (s < kDamageStages) rom_put8(image, 0, 0xBA5E + s, 1);
-        rom_put8(image, 0, 0xBAE6 + s, 0x17);  // BG1, BG2, BG3 and the sprites
+        // The main screen: BG1, BG2, BG3 and the sprites (its BG3 bit shows
+        // the status strip in play). The layers drawn in play: BG1, BG2 and
+        // the sprites; no stage of ours streams a third layer, so BG3's map
+        // holds only what the screens before left there (the title's words,
+        // the option screen's image).
+        rom_put8(image, 0, 0xBAE6 + s, 0x17);
         rom_put8(image, 0, 0xBAF0 + s, 0x00);
-        rom_put8(image, 0, 0xBAFA + s, 0x17);
+        rom_put8(image, 0, 0xBAFA + s, 0x13);
         rom_put8(image, 0, 0xBB04 + s, 0x00);
     }
     // Hit boxes: standing 16 up, crouching 8 up, for each group of forms.

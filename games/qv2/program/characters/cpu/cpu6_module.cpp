@@ -9,6 +9,7 @@
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char6/char6_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/sound/sound.h"
