@@ -34,9 +34,9 @@
 #include "bench/mira2_final_stage.h"
 #include "bench/module_run.h"
 #include "games/mira2/framework/startup.h"
-#include "games/mira2/framework/test_card.h"
 #include "games/mira2/shell/game_interface.h"
 #include "games/mira2/shell/option_record.h"
+#include "games/mira2/tests/support/test_card.h"
 
 namespace {
 

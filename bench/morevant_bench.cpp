@@ -7,12 +7,12 @@
 //
 // BM_MorevantProgram: the program as it starts, its game modes left alone
 // through the attract cycle: the opening (its fades, a walker object through
-// the type tables, the frame step) and the title over the stub screen (the
-// test card), the title's own frame loop with its 1800-frame countdown, the
+// the type tables, the frame step) and the title, the title's own frame
+// loop with its 1800-frame countdown, the
 // attract's demo, the opening and the title again. BM_MorevantTestCard: the bare test card as
 // task 0's program, drawn through the emulated picture processor and composed
 // by the frame hook every frame. The full-load variant draws the card at full load
-// (program/test_card_seam.h): BG1, BG2 and BG3 with every cell of their maps,
+// (tests/support/test_card.h): BG1, BG2 and BG3 with every cell of their maps,
 // all 128 sprites, everything moving every frame. BM_MorevantScrollingStage:
 // stage 0 from its start-up, then play frames as task 0's program, the
 // player walking on the stage's ground, its direction held on the pad's
@@ -97,7 +97,7 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/player/player_resume_routines.h"
 #include "games/morevant/program/runtime/code_addresses.h"
-#include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/tests/support/test_card.h"
 
 namespace {
 

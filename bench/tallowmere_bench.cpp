@@ -114,14 +114,14 @@ struct Fill {
 };
 Fill g_filled;
 
-bool built(ObjectList list, uint16_t type, M68kRoutine standin) { return type_handler(list, type) != standin; }
+bool built(ObjectList list, uint16_t type, M68kRoutine unhandled) { return type_handler(list, type) != unhandled; }
 
 // Every slot of lists E and F taken, at places across the screen, and list C
 // with fans of shards behind the players' lane.
 void lists_fill(int frame) {
     const M68kRegisterFile kept = M68kRegs;
     const int16_t camera = a5_rw_s(kCameraX);
-    if (built(ObjectList::e, 12, type_standin_e)) {
+    if (built(ObjectList::e, 12, unhandled_type_e)) {
         g_filled.e = true;
         for (int k = 0; k < kListESlotCount; ++k) {
             M68kRegs.D0 = camera + 16 + (k * 37 + frame) % 352;
@@ -131,7 +131,7 @@ void lists_fill(int frame) {
             spawn_e_type12();
         }
     }
-    if (built(ObjectList::f, 212, type_standin_f)) {
+    if (built(ObjectList::f, 212, unhandled_type_f)) {
         g_filled.f = true;
         for (int k = 0; k < kListFSlotCount; ++k) {
             M68kRegs.D0 = camera + 8 + (k * 41 + frame) % 368;
@@ -141,7 +141,7 @@ void lists_fill(int frame) {
             spawn_f_type212();
         }
     }
-    if (built(ObjectList::c, 8, type_standin_c)) {
+    if (built(ObjectList::c, 8, unhandled_type_c)) {
         g_filled.c = true;
         M68kRegs.D0 = camera + 16 + (frame * 7) % 352;
         M68kRegs.D1 = 40;
@@ -192,7 +192,7 @@ void fill_halves(M68kRoutine low, M68kRoutine high, uint16_t type, Set set) {
 
 // Every free slot of list A taken: brawlers across the screen.
 void lists_fill_a(int frame) {
-    if (!built(ObjectList::a, kBrawlerType, type_standin_a)) return;
+    if (!built(ObjectList::a, kBrawlerType, unhandled_type_a)) return;
     g_filled.a = true;
     const int16_t camera = a5_rw_s(kCameraX);
     fill_halves(obj_alloc_a_low, obj_alloc_a_high, kBrawlerType, [camera, frame](uint32_t o, int k) {
@@ -221,7 +221,7 @@ uint32_t boss_in_field(uint16_t type) {
 // grappling boss, which acts at once (routine 2, choosing its next action)
 // with a vitality and collapse threshold of its own.
 void boss_keep(uint16_t type) {
-    if (!built(ObjectList::a, type, type_standin_a)) return;
+    if (!built(ObjectList::a, type, unhandled_type_a)) return;
     if (boss_in_field(type) != 0) {
         ++g_filled.boss_frames;
         return;
@@ -255,7 +255,7 @@ constexpr uint16_t kCrateKinds = 9;         // kinds 0-8 stand (9 falls from abo
 // Every free slot of list B taken by pose overlays riding on the boss, while
 // it is in the field and the type has a handler.
 void lists_fill_b() {
-    if (!built(ObjectList::b, kOverlayType, type_standin_b) || g_filled.boss == kNoBoss) return;
+    if (!built(ObjectList::b, kOverlayType, unhandled_type_b) || g_filled.boss == kNoBoss) return;
     const uint32_t boss = boss_in_field(g_filled.boss);
     if (boss == 0) return;
     g_filled.b = true;
@@ -272,7 +272,7 @@ void lists_fill_b() {
 // Every free slot of list D taken by standing crates across the screen,
 // while the type has a handler.
 void lists_fill_d(int frame) {
-    if (!built(ObjectList::d, kCrateType, type_standin_d)) return;
+    if (!built(ObjectList::d, kCrateType, unhandled_type_d)) return;
     g_filled.d = true;
     const int16_t camera = a5_rw_s(kCameraX);
     fill_halves(obj_alloc_d_low, obj_alloc_d_high, kCrateType, [camera, frame](uint32_t o, int k) {
@@ -289,7 +289,7 @@ constexpr int kRaiders = 10;
 // Ten type-100 brawlers of kind 4 in list A, once the type and its carrier
 // have handlers: a brawler that has gone is placed again at a screen edge.
 void raiders_keep(int frame) {
-    if (!built(ObjectList::a, kRaiderType, type_standin_a) || !built(ObjectList::a, kCarrierType, type_standin_a))
+    if (!built(ObjectList::a, kRaiderType, unhandled_type_a) || !built(ObjectList::a, kCarrierType, unhandled_type_a))
         return;
     int brawlers = 0;
     bool riding = false;
@@ -335,7 +335,7 @@ bool ring_whole() {
 // The ring's controller in the field while none is in list F, once its type
 // and its satellites' have handlers: from its own set-up.
 void ring_keep() {
-    if (!built(ObjectList::f, kRingType, type_standin_f) || !built(ObjectList::a, kSatelliteType, type_standin_a))
+    if (!built(ObjectList::f, kRingType, unhandled_type_f) || !built(ObjectList::a, kSatelliteType, unhandled_type_a))
         return;
     if (const uint32_t c = ring_in_field(); c != 0) {
         if (m68k_read_b(c + 4) == 2) ++g_filled.ring_frames;

@@ -77,6 +77,10 @@ endfunction()
 #     (a shared engine's objects)          with the host front and the shell of CONFIG
 #   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>; the
 #                                          cases LONG names also `long`, console_test)
+#   tests/support/ *.cpp                -> <name>_test_support, an object library of
+#                                          the module's test code (test cards, the
+#                                          logs and overrides tests set), linked by
+#                                          its tests and benchmarks, never the program
 #   tests/<folder>/ of TEST_FOLDERS     -> <name>_<folder>_tests each, linked as
 #                                          <name>_tests is (a module with many tests
 #                                          keeps each program inside console memory,
@@ -111,6 +115,11 @@ function(shelf_module name)
   list(FILTER game_sources EXCLUDE REGEX "(^|/)tests/")
   list(TRANSFORM game_sources PREPEND ${dir}/)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+
+  file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${dir}/tests/support/*.cpp)
+  if(support_sources)
+    add_library(${name}_test_support OBJECT EXCLUDE_FROM_ALL ${support_sources})
+  endif()
 
   set(objects)
   if(data_sources)
@@ -161,6 +170,9 @@ endfunction()
 # game objects and shell (or its objects alone while it has no program).
 function(_shelf_module_tests name target sources config objects libs long)
   console_test(${target} LABEL ${name} LONG ${long} SOURCES ${sources} LIBS ${libs} testdisc_writer)
+  if(TARGET ${name}_test_support)
+    target_link_libraries(${target} PRIVATE ${name}_test_support)
+  endif()
   if(TARGET ${name})
     link_module(${target} ${config} ${objects})
     # The shell's reset at the start of every run, as every test program

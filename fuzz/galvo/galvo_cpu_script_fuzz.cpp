@@ -20,7 +20,7 @@
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/fight/fight_state.h"
 #include "fuzz/support/require.h"
 
 namespace {
@@ -78,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     *pos = int16_t(role == AiScriptRole::reaction && (script[1] & 1) ? 2 : 1);
     hot_state().current_fighter = &f;
     bool others = false;  // an error other than the fetch's byte limit
-    pending::ai_call_count = 0;
     ai_fetch_begin();
     uint32_t outcomes = uint32_t(mode) * 0x9E3779B1u + uint32_t(size);
     bool ended = false;

@@ -15,14 +15,29 @@
 
 #include "fuzz/support/console_session.h"
 #include "games/galvo/data/writer/sound_banks.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/interface/save_block_impl.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/save_content.h"
@@ -56,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine_records_init();
         run_state = RunState{};
         game_flow = GameFlowState{};
-        pending::task_reset();
+        round_intro_reset();
         active_sides = input[kRecordBytes] & 3;
         new_game_reset();
 

@@ -18,7 +18,7 @@
 #include "console/kernel/memory.h"
 #include "fuzz/support/console_session.h"
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/platform/startup/startup.h"

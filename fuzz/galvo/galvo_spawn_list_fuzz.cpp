@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/scripts/spawn_lists.h"
 #include "fuzz/support/require.h"
 

@@ -15,7 +15,9 @@
 #include "games/galvo/engine/drawers/tile_draw.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-draw.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "shell/platform/psx/prim.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 
 namespace {
 
@@ -50,11 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         o.type = (h[2] & 0x80) != 0 ? kClippedTileType : kPaletteFixType;
         o.sub_type = kPaletteFixSubType;
         o.scroll_layer = 0xFF;
-        object_fix_byte(o) = 1;
+        o.flag = 1;  // its fix byte
         draw_state().ot_layer = int16_t(k);
         cell_draw_tiles(&o);
     }
-    object_fix_byte(effect_pool[0]) = 0;
     FighterRecord& f = fighters[0];
     f = FighterRecord{};
     f.in_use = f.visible = 1;

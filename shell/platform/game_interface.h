@@ -52,6 +52,28 @@ public:
     virtual void ResetDisplay();
 };
 
+// The members every module's game interface defines (in its own
+// game_interface.cpp), declared in the public part of its class:
+//
+//   class CGameInterfaceImpl : public CGameInterface {
+//   public:
+//       SHELL_GAME_INTERFACE_MEMBERS
+//   };
+#define SHELL_GAME_INTERFACE_MEMBERS                             \
+    void ResetSettings() override;                               \
+    void ResetHighScores(int32_t mode) override;                 \
+    void ApplySettings() override;                               \
+    void StoreSettings() override;                               \
+    void LoadSettings() override;                                \
+    GameSettings* GetSettings() override;                        \
+    void ResetKeyConfig(int32_t player) override;                \
+    void ApplyKeyConfig(int32_t player) override;                \
+    void ExportHighScores(uint8_t* buffer) override;             \
+    int32_t GetSaveStatus() override;                            \
+    int32_t UnlockIndex(int32_t cheatId) override;               \
+    void SyncUnlocks() override;                                 \
+    int32_t GetKeyConfigLayout(uint8_t* rows, int32_t* flags) override;
+
 // The debug score page's view of the game's scores. The base reads 0 and keeps
 // nothing; a module may hand out its own subclass.
 class CDebugScoreSource {

@@ -23,5 +23,6 @@ extern const char tallowmere[];      // TALLOWMERE's program
 extern const char morevant[];        // MOREVANT's program
 extern const char include_rules[];   // the include-rule checker
 extern const char cmake[];           // the cmake program that configured the build
+extern const char program_links[];   // the check of what the programs link
 
 }  // namespace build_paths

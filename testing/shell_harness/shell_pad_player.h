@@ -5,7 +5,8 @@
 // module's player derives and gives `game`.
 //
 // The shell's side of the road: in the play-mode menu the cursor moved onto
-// new game, wherever it stood, and decide; in the pause menu the cursor moved
+// new game (or the play a module's player names), wherever it stood, and
+// decide; in the pause menu the cursor moved
 // onto its quit, decide; every question then answered yes (leave, keep the
 // record, make the save data), the results screen watched until its list has
 // been counted and then left. Each screen the player answers is noted with
@@ -84,6 +85,10 @@ protected:
     virtual void game(SeenScreens& seen, uint32_t now) = 0;
     int steady() const { return steady_; }
 
+    // The play-mode menu's items he decides on (either text): the new game,
+    // unless a module's player wants another of the menu's plays.
+    int32_t play_items_[2] = {kPlayItemNewGame, kPlayItemNewGameAlt};
+
     // A press of two blanks now; the player then looks away for `wait` blanks.
     void press(uint32_t buttons, uint32_t now, uint32_t wait = 10) {
         console::test::pad_press(buttons, console::test::kNow, 2);
@@ -114,7 +119,7 @@ private:
             seen.play_mode_cursor = static_cast<uint32_t>(s->cursor);
             seen.play_mode_items = static_cast<uint32_t>(s->list->count);
         }
-        const int32_t target = item_showing(s->list, kPlayItemNewGame, kPlayItemNewGameAlt);
+        const int32_t target = item_showing(s->list, play_items_[0], play_items_[1]);
         if (target < 0) return;
         if (s->cursor == target) {
             seen.selected_new_game = true;

@@ -23,10 +23,18 @@ enum : uint8_t { kCellClear = 0, kCellInk = 1, kCellShadow = 2 };
 // Where a glyph goes in its cell: from (x0, y0), each of its pixels
 // `scale_x` by `scale_y`; with `shadow`, the clear pixels right of and below
 // the ink take kCellShadow, so that the letter reads on any picture.
+// `row_heights`, when any is set, gives each of the seven rows its own height
+// in place of `scale_y` (a letter taller than its rows but shorter than
+// doubled). With `six_rows` the letter is six rows high: the seven less a
+// blank row at its top or bottom, else less the first row that repeats the
+// next (else the second), so that lines of letters on neighbouring cell rows
+// keep a clear row between them.
 struct GlyphPlacing {
     int x0 = 0, y0 = 0;
     int scale_x = 1, scale_y = 1;
     bool shadow = false;
+    bool six_rows = false;
+    int row_heights[7] = {};
 };
 
 struct PixelEntry {
@@ -73,20 +81,35 @@ inline const PixelGlyph* pixel_glyph(uint32_t code) {
 // A cell of `width` x `height` pixels (rows of `width`) showing the glyph of
 // `code` as `p` places it; ink outside the cell is cut. A code without a
 // glyph gives a clear cell.
+// The row of a glyph that `six_rows` leaves out.
+inline int pixel_glyph_dropped_row(const PixelGlyph& g) {
+    if (g.rows[0] == 0) return 0;
+    if (g.rows[kPixelGlyphHeight - 1] == 0) return kPixelGlyphHeight - 1;
+    for (int r = 1; r < kPixelGlyphHeight - 1; ++r)
+        if (g.rows[r] == g.rows[r + 1]) return r;
+    return 1;
+}
+
 inline std::vector<uint8_t> pixel_glyph_cell(uint32_t code, int width, int height, const GlyphPlacing& p) {
     std::vector<uint8_t> cell(std::size_t(width > 0 ? width : 0) * std::size_t(height > 0 ? height : 0), kCellClear);
     const PixelGlyph* g = pixel_glyph(code);
     if (g == nullptr || cell.empty()) return cell;
     auto at = [&](int x, int y) -> uint8_t& { return cell[std::size_t(y) * std::size_t(width) + std::size_t(x)]; };
-    for (int r = 0; r < kPixelGlyphHeight; ++r)
+    bool own_heights = false;
+    for (int h : p.row_heights) own_heights = own_heights || h != 0;
+    const int dropped = p.six_rows ? pixel_glyph_dropped_row(*g) : -1;
+    for (int r = 0, top = p.y0; r < kPixelGlyphHeight; ++r) {
+        const int rows = r == dropped ? 0 : own_heights ? p.row_heights[r] : p.scale_y;
         for (int c = 0; c < kPixelGlyphWidth; ++c) {
             if (!(g->rows[r] >> (kPixelGlyphWidth - 1 - c) & 1)) continue;
-            for (int dy = 0; dy < p.scale_y; ++dy)
+            for (int dy = 0; dy < rows; ++dy)
                 for (int dx = 0; dx < p.scale_x; ++dx) {
-                    const int x = p.x0 + c * p.scale_x + dx, y = p.y0 + r * p.scale_y + dy;
+                    const int x = p.x0 + c * p.scale_x + dx, y = top + dy;
                     if (x >= 0 && y >= 0 && x < width && y < height) at(x, y) = kCellInk;
                 }
         }
+        top += rows;
+    }
     if (p.shadow)
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {

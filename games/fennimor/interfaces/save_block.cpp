@@ -35,6 +35,7 @@ void restore_switches(const CheckpointBlock96& b) {
     sd->StoreUnlockSet(set);
 }
 
+// A checkpoint's lives setting outside 0-3 becomes 3, as the save record's.
 void restore_lives(const CheckpointBlock96& b) {
     lives_setting = b.lives_setting < kLivesSettings ? b.lives_setting : kLivesSettings - 1;
 }
@@ -80,7 +81,9 @@ void CSaveBlockImpl::Apply() {
     if (b == nullptr) return;
     restore_lives(*b);
     restore_switches(*b);
-    // The record takes the lives setting restored above.
+    // The record takes the lives setting restored above before it is
+    // applied: applying it keeps the checkpoint's setting instead of putting
+    // the record's own back over it.
     save_record.lives_setting = lives_setting;
     save_record_apply(save_record);
 }

@@ -21,6 +21,8 @@ uint16_t save_record_checksum(const SaveRecord& record) {
 
 int32_t save_record_load(SaveRecord&) { return 0; }
 
+// Nothing a save holds indexes past the game's tables: a volume level above 8
+// is taken as 4, a lives setting outside 0-3 as 3.
 void save_record_apply(const SaveRecord& record) {
     music_level = record.music_level < kVolumeLevels ? record.music_level : kVolumeLevelFallback;
     effect_level = record.effect_level < kVolumeLevels ? record.effect_level : kVolumeLevelFallback;

@@ -86,6 +86,8 @@ void settings_store() {
 
 bool settings_load() {
     SettingsArea& a = settings_area();
+    // An area whose check does not hold is refused: the defaults are taken
+    // and applied, instead of a damaged save taken as good.
     const bool sound = settings_area_verified(a);
     if (!sound) {
         settings_reset();

@@ -40,13 +40,18 @@ static_assert(offsetof(SettingsArea, furthest_stage) == 683);
 // Where the area lies in the shared settings block (after PELLAM's 616 bytes
 // at 4904).
 constexpr size_t kSettingsAreaOffset = 5520;
+// The check value is the 16-bit sum of the module's own bytes 280-679, not
+// of the area's first 680: the shell changes the GameSettings words (display,
+// keys, game level) on its own, without the game, which would break a sum
+// over them.
 constexpr size_t kCheckFirstByte = 280;
 constexpr size_t kCheckEndByte = 680;
 
 SettingsArea& settings_area();
 
 // The game level that chooses the high-score table: the low byte of
-// GameSettings word 68, 2 when it is above 2.
+// GameSettings word 68, 2 when it is above 2, so that a saved level above 2
+// uses the third table instead of reading and writing past the area's end.
 int settings_area_level(const SettingsArea& area);
 uint16_t settings_area_checksum(const SettingsArea& area);
 bool settings_area_verified(const SettingsArea& area);

@@ -12,7 +12,8 @@
 extern "C" {
 
 // Palettes live in the rows y = 480 to 511, twenty a row; the shell's loads
-// store at the identifiers of this rule.
+// store at the identifiers of this rule, the one rule the module defines. A
+// place above row 480 names no palette (0xFFFF).
 uint16_t psx_clut_id(int32_t x, int32_t y) { return psx_clut_id_from_row480(x, y); }
 
 }  // extern "C"

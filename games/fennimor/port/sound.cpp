@@ -71,6 +71,8 @@ bool sound_bank_check(const std::vector<uint8_t>& bank, std::string& error) {
     return true;
 }
 
+// A sound bank that cannot be read or that the check refuses is named once
+// on standard error, and the game plays without its sound effects.
 void sound_init() {
     std::string error;
     std::vector<uint8_t> bank;

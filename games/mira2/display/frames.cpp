@@ -24,6 +24,8 @@ void wait_and_step_dialogs() {
 
 }  // namespace
 
+// A frame is skipped only while the skip count is above 0: a negative count
+// is taken as none.
 void psx_frame_present() {
     if (g_flags.frames_to_skip > 0) {
         --g_flags.frames_to_skip;

@@ -38,6 +38,8 @@ int32_t psx_frame_compose(int32_t first, int32_t width, int32_t height) {
     const PsxLayoutRect& r = psx_layout_rect();
     overlay_set_rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 
+    // The frame image is drawn with the alpha test off (the blend disabled),
+    // with the texture function it needs set here.
     psx_blend_disable();
     gu::Enable(gu::kTexture2D);
     gu::TexFunc(gu::kTfxModulate, gu::kTccRgba);

@@ -51,7 +51,8 @@ void queue(int16_t a, int16_t b, uint8_t kind) {
 }
 
 // The player's status code of the wireless session (10: joining, START
-// forced).
+// forced). The session keeps codes for two players: player 3 never has a
+// forced START.
 int32_t* status_code(int n) { return n < kNetPadStates ? &net_pad_state[n] : nullptr; }
 
 void build_pad(int n) {
@@ -85,6 +86,9 @@ void build_pad(int n) {
             else if (forced && net_take_pending(n) != 1)
                 queue(kForcedStartWord, 0, kKindForcedStart);
             else
+                // The last network word is the shell's direction flags of the
+                // pad, so the extra buttons of every console's player reach
+                // the control words.
                 queue(stored_word(record), static_cast<int16_t>(psx_pad_stick_directions(n)), kKindInput);
             queue(static_cast<int16_t>(status1), static_cast<int16_t>(status2), kKindStatus);
         }

@@ -22,7 +22,7 @@ constexpr uint8_t kContinueOut = 16;      // out for good
 constexpr uint8_t kGameTrue = 0x88;  // the game's "true" in flag bytes
 
 struct GameFlowWords {
-    uint8_t play_state;
+    uint8_t play_state;  // non-zero: a game runs (the variant tracks, autofire, the game's presses)
     uint8_t hiscore_changed;  // kGameTrue once a score entered the table
     uint8_t stage_number;    // the stage being played, 0-6
     uint8_t after_stage_number;  // the byte after stage_number: the player entry clears it

@@ -1,7 +1,8 @@
 // The game's work block, GameState: one block of plain data that the game's
 // routines share, set to 0 at the start of every cycle of play (all but the
 // scheduler's leave flag). The fields are placed by the parts that use them;
-// the block holds at most 32 KB.
+// the block holds at most 32 KB, its fields only: the two scroll-plane maps,
+// which alone would fill it, lie outside (renderer/planes.h).
 //
 // Also here: the task slots and the boot block that main keeps for the whole run.
 #pragma once
@@ -53,7 +54,9 @@ struct TaskSlot {
 struct GameState {
     uint8_t frame_counter;  // advanced once a frame by the frame routine
     uint8_t wait_flag;      // 0x88 while the object pass waits for the next frame
-    uint16_t random;        // the random word (rand_next)
+    // The random word (rand_next): the next 16-bit word right after the frame
+    // counter and the wait flag, as the object task reads those two bytes.
+    uint16_t random;
     uint16_t game_flags;    // switches the renderer's layers
     uint8_t leave_flag;     // non-zero: the scheduler stops dispatching and returns
     uint8_t busy_flag;      // non-zero while a stage loads or the game resets

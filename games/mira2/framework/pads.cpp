@@ -86,6 +86,8 @@ PadRecord* player_record(int32_t player) {
 
 }  // namespace
 
+// Both port buffers are filled with 0xFF before they are registered, so the
+// adapter's fourth slot and the second port read nothing pressed.
 void pad_start() {
     std::memset(port_buffers, 0xFF, sizeof port_buffers);
     psx_pad_init(port_buffers[0], port_buffers[1]);
@@ -137,6 +139,8 @@ void input_map_update() {
             g.control_presses[p] = static_cast<uint8_t>(words[p] & ~g.control_previous[p]);
         }
     }
+    // The switch-key check is the weapon-switch cheat, which steps the
+    // player's weapon_type itself: the players' record has no switch byte.
     weapon_cycle_cheat();
 }
 

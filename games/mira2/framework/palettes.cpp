@@ -27,7 +27,8 @@ void banks_load(const uint16_t* bank0, const uint16_t* bank2, const uint16_t* ba
     game_state.display.tint = 0;
 }
 
-// The stage being played, 0-6 (any other number as stage 0).
+// The stage being played, 0-6: any other number loads and cycles stage 0's
+// palettes.
 int stage_index() {
     const int s = game_state.flow.stage_number;
     return s < kStages ? s : 0;
@@ -48,7 +49,8 @@ void ending_palettes_load() { banks_load(ending_palette_images[0], ending_palett
 
 void bank1_fixed_load() { bank_load(1, bank1_fixed_image); }
 
-// The colours change, the brightness level stays.
+// The colours change, the brightness level stays: only the source's colour
+// bits (0x0FFF) are taken, even from a source colour with brightness bits.
 void palette_colours_put(const uint16_t* source, uint16_t* destination) {
     for (int i = 0; i < 16; ++i)
         destination[i] = static_cast<uint16_t>((destination[i] & 0xF000) | (source[i] & 0x0FFF));

@@ -35,6 +35,9 @@ uint16_t text_cell_attribute(TextCursor c) {
 int32_t text_scroll_x() { return static_cast<int16_t>(static_cast<uint32_t>(game_state.display.text_x) >> 16); }
 int32_t text_scroll_y() { return static_cast<int16_t>(static_cast<uint32_t>(game_state.display.text_y) >> 16); }
 
+// The text scroll's division by 8 rounds down (an arithmetic shift) in the
+// writers and in the drawers alike, so a negative scroll writes and draws the
+// same columns.
 TextCursor text_cell_address(int32_t column, int32_t row, int32_t plane) {
     const int32_t v = text_scroll_y() + 8 * row;
     const int32_t c = (column + (text_scroll_x() >> 3) + 8) & 63;

@@ -130,6 +130,9 @@ int32_t psx_draw_sprite_batched(const PsxPolyFT4* q, int32_t index, int32_t flag
     if (st.page == -1 && st.clut == -1) {
         st.page = page, st.clut = clut, st.colour_mode = m.depth;
     } else if (page != st.page || m.depth != st.colour_mode || clut != st.clut) {
+        // A new run when the colour depth changes too, not only the page or
+        // the palette: the palette is loaded again (16 rows for 8-bit, 1 for
+        // 4-bit).
         psx_batch_flush(index);
         st.page = page, st.clut = clut, st.colour_mode = m.depth;
     }

@@ -64,6 +64,8 @@ void ModuleGameInterface::ResetHighScores(int32_t mode) {
     std::memcpy(module_area().record.tables[mode], kDefaultHighScores, kScoreTableBytes);
 }
 
+void ModuleGameInterface::ApplySettings() {}
+
 void ModuleGameInterface::StoreSettings() {
     SaveImage* image = save_image;
     if (image == nullptr) return;

@@ -4,6 +4,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "shell/platform/debug_print.h"
+#include "shell/platform/util/fnv1a.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_hooks.h"
 
@@ -16,13 +17,7 @@ uint32_t g_frames = 0;
 }  // namespace
 
 uint32_t game_state_digest() {
-    uint32_t h = 2166136261u;
-    const auto* p = reinterpret_cast<const uint8_t*>(&game_state);
-    for (size_t i = 0; i < sizeof game_state; ++i) {
-        h ^= p[i];
-        h *= 16777619u;
-    }
-    return h;
+    return fnv1a(kFnv1aStart, &game_state, sizeof game_state);
 }
 
 void net_frame_trace(bool synced) {

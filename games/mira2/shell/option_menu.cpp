@@ -32,6 +32,9 @@ bool key_record_valid(const int32_t* w) {
            (w[GameSettings::kStickDirection] == 0 || w[GameSettings::kStickDirection] == 1);
 }
 
+// One walk down both tables: an entry in both is kept once only where the two
+// walks meet it together; entries of the same score with other initials
+// ahead of it can let it meet its twin later, and then both stay.
 void merge_score_tables(const HighScoreRow* received, HighScoreRow* merged) {
     HighScoreRow out[kHighScoreRows];
     int i = 0, j = 0;

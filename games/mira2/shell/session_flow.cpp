@@ -212,6 +212,9 @@ int32_t net_frame_step() {
                     break;
                 }
             }
+            // Result 11 (the other console ended the session) ends the step
+            // at once: with the session closed by the leave, another pass
+            // would give 0 and the other console's end would be lost.
             if (net_sync_step() == 1) {
                 result = kSessionLeft;
                 break;
@@ -238,6 +241,9 @@ int32_t net_frame_step() {
     return result;
 }
 
+// The choice window's step runs while the window opens too (it opens by its
+// own step). Each item goes out once a question: 0 as 10, 1 as 12, and the
+// third as 13 (halt), so that no choice leaves the local player deciding.
 void net_status_step() {
     if (net_session.leaving != 0) return;
     const bool opening = net_choice_window_is_opening() != 0;

@@ -24,8 +24,8 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/test_card.h"
 #include "games/mira2/framework/text_planes.h"
+#include "games/mira2/tests/support/test_card.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "testing/harness/run_console.h"
 

@@ -1,7 +1,7 @@
 // MOREVANT's game interface: the object through which the shell reaches the
 // game's settings region (GameSettings and the game area, game_area.h), its
 // button layout, the cheat switches of its three cheats and the key
-// configuration's rows. Every slot not named in the module README is the
+// configuration's rows. Every member this class does not override is the
 // shell's default form.
 #pragma once
 #include <cstdint>

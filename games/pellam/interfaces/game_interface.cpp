@@ -113,6 +113,8 @@ void CGameInterfaceImpl::LoadSettings() {
     pack_store_check(p);
     std::memcpy(mem.saved_top_score, a.tables[level].top_score, sizeof mem.saved_top_score);
     mono_output() = SettingsStoreBlock[kStereoByteOffset] == 0 ? 1 : 0;
+    // The two options index the game's lives and difficulty tables: a value
+    // a damaged area holds is kept in range.
     mem.lives_option = clamp_lives_option(a.lives_option);
     mem.difficulty_option = clamp_difficulty_option(a.difficulty_option);
     settings_unpack();

@@ -14,20 +14,8 @@ constexpr int32_t kCheatSwitchBytes[3] = {50, 51, 52};
 
 class CGameInterfaceImpl : public CGameInterface {
 public:
-    void ResetSettings() override;
-    void ResetHighScores(int32_t level) override;
-    void ApplySettings() override;
-    void StoreSettings() override;
-    void LoadSettings() override;
-    GameSettings* GetSettings() override;
-    void ResetKeyConfig(int32_t player) override;
-    void ApplyKeyConfig(int32_t player) override;
-    void ExportHighScores(uint8_t* buffer) override;
+    SHELL_GAME_INTERFACE_MEMBERS
     void ExportHighScores2(uint8_t* buffer) override;
-    int32_t GetSaveStatus() override;
-    int32_t UnlockIndex(int32_t cheatId) override;
-    void SyncUnlocks() override;
-    int32_t GetKeyConfigLayout(uint8_t* rows, int32_t* flags) override;
 };
 
 }  // namespace pellam

@@ -83,6 +83,9 @@ uint8_t* COptionMenuImpl::Pack() {
     return p;
 }
 
+// A wireless peer's option record is taken only inside the game's ranges:
+// the display settings, the level and the two options; any other record is
+// refused whole.
 bool COptionMenuImpl::PackValid(const uint8_t* record) {
     OptionExchangeRecord r;
     std::memcpy(&r, record, sizeof r);

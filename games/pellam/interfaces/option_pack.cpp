@@ -64,6 +64,8 @@ void settings_pack() {
 
 void settings_unpack() {
     OptionPack& p = option_pack;
+    // A pack whose check value does not hold (damaged bytes) unpacks as the
+    // defaults, never as whatever the bytes hold.
     if (pack_stored_check(p) != pack_check_value(p)) {
         debug_printf("settings_unpack: check value %u does not match, defaults taken\n", pack_stored_check(p));
         option_pack_defaults(p);

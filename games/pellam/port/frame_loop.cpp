@@ -7,7 +7,7 @@
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/port/leaving.h"
 #include "games/pellam/port/net_frame_trace.h"
-#include "games/pellam/port/net_play_seam.h"
+#include "games/pellam/port/net_play.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
@@ -254,6 +254,10 @@ void game_reset() {
     for (;;) {
         set_brightness(128);
         draw_frame(false);
+        // The mark a run set is read here, before it is cleared below: after
+        // a run that kept the top score in the option block, a reset keeps
+        // the in-game tables; cleared first, the saved tables would always
+        // be loaded again over them.
         if (top_score_saved_mark == 0) saved_tables_to_game();
         if (reset_request == 1) {
             mem.game_mode = 0;
@@ -267,7 +271,7 @@ void game_reset() {
         psx_sound_set_master_volume(127, 127);
         game_main_loop();
         // A reset keeps the mark the run set, so that the next run reads it
-        // above and keeps the in-game tables; the run's own reset clears it.
+        // above; the run's own reset clears it.
         if (reset_request != 1) return;
     }
 }

@@ -8,6 +8,7 @@
 #include "games/pellam/program/core/machine.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/psx/pad.h"
+#include "shell/platform/util/fnv1a.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace pellam {
@@ -18,19 +19,10 @@ constexpr int32_t kSyncFrame = 1;  // net_frame_sync: every player's input of th
 uint32_t g_frames = 0;
 bool g_counting = false;  // from the wireless game's start to the session's end
 
-uint32_t fnv1a(uint32_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 16777619u;
-    }
-    return h;
-}
-
 }  // namespace
 
 uint32_t program_state_digest() {
-    uint32_t h = 2166136261u;
+    uint32_t h = kFnv1aStart;
     h = fnv1a(h, &cpu, sizeof cpu);
     return fnv1a(h, &mem, sizeof mem);
 }

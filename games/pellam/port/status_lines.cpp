@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "games/pellam/interfaces/game_cells.h"
-#include "games/pellam/port/net_play_seam.h"
+#include "games/pellam/port/net_play.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/program/craft/craft.h"
 #include "games/pellam/program/core/frame.h"

@@ -53,12 +53,6 @@ constexpr auto kStory15 = script(4, 20, 1, "THE LAST ROAD@");
 constexpr auto kStoryTitle0 = record(12, 4, 0, "THE LEGEND@");
 constexpr auto kStoryTitle1 = record(12, 4, 0, "THE LEGEND RETURNS@");
 
-constexpr std::array<uint16_t, 1024> story_palette() {
-    std::array<uint16_t, 1024> p{};
-    for (int i = 0; i < 1024; ++i) p[static_cast<std::size_t>(i)] = static_cast<uint16_t>(0xF000 | ((i * 37) & 0x0FFF));
-    return p;
-}
-constexpr std::array<uint16_t, 1024> kStoryPalette = story_palette();
 
 constexpr uint16_t kTitleSprites0[] = {120, 60, 0x0100, 0x0000, 152, 60, 0x0104, 0x0000, 0xFFFF};
 constexpr uint16_t kTitleSprites1[] = {120, 80, 0x0108, 0x0000, 0xFFFF};
@@ -85,7 +79,6 @@ const AttractBlocks kAttractStoryBlocks[3] = {
 const AttractBlocks kAttractStorySecondBlocks[3] = {
     {{-1, -1}, {120, 124}}, {{-1, -1}, {120, 125}}, {{-1, -1}, {120, 124}}};
 const int16_t kAttractStoryPictures[3][2][2] = {{{0, 1}, {2, 3}}, {{4, 5}, {6, 7}}, {{1, 3}, {5, 7}}};
-const uint16_t* const kAttractStoryPalette = kStoryPalette.data();
 const uint16_t kAttractStorySprites[] = {96, 40, 0x0120, 0x0000, 128, 40, 0x0124, 0x0000, 160, 40, 0x0128, 0x0000,
                                          0xFFFF};
 

@@ -39,9 +39,6 @@ extern const AttractBlocks kAttractStorySecondBlocks[3];  // after the scroll ou
 // The two picture pairs of each story (layer 2 blocks at the third and
 // fourth block places), first and second.
 extern const int16_t kAttractStoryPictures[3][2][2];
-// The story screens' 2 KB of palette words.
-constexpr int kAttractStoryPaletteWords = 1024;
-extern const uint16_t* const kAttractStoryPalette;
 // The third story's sprite-table words up to the end word 0xFFFF.
 extern const uint16_t kAttractStorySprites[];
 

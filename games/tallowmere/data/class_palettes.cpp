@@ -20,13 +20,11 @@ constexpr std::array<uint16_t, N> ramps(int32_t words_per_hue) {
 }
 
 constexpr auto kRows = ramps<kClassPaletteWords>(64);
-constexpr auto kScreen = ramps<kClassScreenPaletteWords>(16);
 constexpr auto kText = ramps<kClassTextPaletteWords>(16);
 
 }  // namespace
 
 const uint16_t* class_palette_rows() { return kRows.data(); }
-const uint16_t* class_screen_palettes() { return kScreen.data(); }
 const uint16_t* class_text_palette() { return kText.data(); }
 
 }  // namespace tallowmere

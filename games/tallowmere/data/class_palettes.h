@@ -1,6 +1,6 @@
 // Our own palettes of the class-select screen: the class palette rows (32
-// rows of 32 bytes; class c's colours are the 128 bytes from row 4c), the
-// screen's 2 KB block and the 16 colours of its text palette. Colour words:
+// rows of 32 bytes; class c's colours are the 128 bytes from row 4c) and the
+// 16 colours of its text palette. Colour words:
 // brightness in the top nibble, then 4-bit red, green and blue.
 #pragma once
 #include <cstdint>
@@ -8,11 +8,9 @@
 namespace tallowmere {
 
 constexpr int32_t kClassPaletteWords = 512;   // 32 rows of 16 words
-constexpr int32_t kClassScreenPaletteWords = 1024;
 constexpr int32_t kClassTextPaletteWords = 16;
 
 const uint16_t* class_palette_rows();
-const uint16_t* class_screen_palettes();
 const uint16_t* class_text_palette();
 
 }  // namespace tallowmere

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/psx/pad.h"
+#include "shell/platform/util/fnv1a.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace tallowmere {
@@ -18,12 +19,7 @@ bool g_counting = false;  // from the wireless game's start to the session's end
 }  // namespace
 
 uint32_t work_ram_digest() {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < kM68kImageBytes; ++i) {
-        h ^= M68kWorkRam[i];
-        h *= 16777619u;
-    }
-    return h;
+    return fnv1a(kFnv1aStart, M68kWorkRam, kM68kImageBytes);
 }
 
 void net_frame_trace(int32_t started) {

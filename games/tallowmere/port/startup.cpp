@@ -16,7 +16,6 @@
 #include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/sound_commands.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/sound/sound_rings.h"

@@ -11,7 +11,6 @@
 
 #include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -20,6 +19,7 @@
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_lobby_state.h"
 

@@ -42,6 +42,40 @@ TEST(TallowmereProgram, Runs3600FramesOnTheTestDiscAndExits0) {
     EXPECT_GT(high, 800) << "the title screen's name shows";
 }
 
+// The opening's credit, two lines on neighbouring rows of the text layer
+// (rows 22 and 23, 8 board lines apart), stands apart on the screen: between
+// the lines' bands of letters lies at least one screen row darker than half
+// their brightest, as a person sees two lines and not one smudge.
+TEST(TallowmereProgram, TheOpeningsTwoCreditLinesStandApart) {
+    const std::string out = harness::temp_dir("tallowmere-credit");
+    const harness::ProgramRun r = run({"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--frames",
+                                       "300", "--screenshot-every", "300", "--out", out});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    console::Rgba f;
+    ASSERT_TRUE(harness::read_frame(out, 300, &f));
+    // The brightest pixel of each screen row over the credit's columns.
+    std::vector<int> brightest;
+    for (int y = 180; y < 230; ++y) {
+        int m = 0;
+        for (int x = 80; x < 400; ++x) {
+            const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
+            m = std::max(m, p[0] + p[1] + p[2]);
+        }
+        brightest.push_back(m);
+    }
+    const int peak = *std::max_element(brightest.begin(), brightest.end());
+    ASSERT_GT(peak, 300) << "the credit shows";
+    // The bands: runs of rows at least half the peak.
+    int bands = 0;
+    bool in_band = false;
+    for (int m : brightest) {
+        const bool lit = 2 * m >= peak;
+        if (lit && !in_band) ++bands;
+        in_band = lit;
+    }
+    EXPECT_EQ(bands, 2) << "two lines of letters with a dark row between them";
+}
+
 TEST(TallowmereProgram, LoadingScreenShowsItsBar) {
     const std::string out = harness::temp_dir("tallowmere-loading");
     const harness::ProgramRun r = run({"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--frames",

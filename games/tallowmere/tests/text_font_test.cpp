@@ -58,7 +58,7 @@ protected:
     }
     static std::string read_codes(const std::vector<uint16_t>& codes) {
         testdisc::GlyphPlacing at;
-        at.x0 = 1;
+        at.x0 = 1, at.y0 = 1, at.six_rows = true;
         const std::vector<harness::Shape> shapes =
             disc_text::pixel_font_shapes(disc_text::pixel_font_characters(), 8, 8, at);
         std::string out;
@@ -107,6 +107,21 @@ TEST_F(TextFont, TheWritersCodesReadAsTheirCharacters) {
     eight.push_back(0xC010);
     EXPECT_EQ(read_codes(small), "0123456789");
     EXPECT_EQ(read_codes(eight), "0123456789 ");
+}
+
+// A single cell's letter keeps the cell's top row clear and its ink above
+// the bottom row (the shadow's), so lines on neighbouring rows of the layer
+// stand apart: every character of both halves of the font.
+TEST_F(TextFont, ACellsLetterLeavesItsTopAndBottomRowsWithoutInk) {
+    for (uint16_t half : {0xC000, 0xC080})
+        for (int c = 33; c < 127; ++c) {
+            const harness::InkMask m = cell_ink(uint16_t(half + c));
+            if (m.count() == 0) continue;
+            for (int x = 0; x < 8; ++x) {
+                EXPECT_FALSE(m.at(x, 0)) << "code " << std::hex << half + c << ": ink in the top row";
+                EXPECT_FALSE(m.at(x, 7)) << "code " << std::hex << half + c << ": ink in the bottom row";
+            }
+        }
 }
 
 TEST_F(TextFont, TheLargeDigitsAndTheNameEntrysCharactersReadAsTheirCharacters) {

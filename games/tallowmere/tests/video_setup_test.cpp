@@ -25,6 +25,9 @@ TEST_F(VideoSetup, LayerSwitchesKeepTheCopyAndTheRegisterTogether) {
     EXPECT_EQ(M68kIo.scroll1_map, image_address(0x28000));
     EXPECT_EQ(M68kIo.scroll2_map, image_address(0x2C000));
     EXPECT_EQ(M68kIo.scroll3_map, image_address(0x30000));
+    // Layer 2's line-scroll table: the 2 KB at A5+0x2E800 that the sliding
+    // screens fill.
+    EXPECT_EQ(M68kIo.scroll2_map_b, image_address(0x8000 + 0x2E800));
 
     M68kRegs.D0 = 0x7ABC0008;
     layer_disable();

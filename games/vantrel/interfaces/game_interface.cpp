@@ -77,6 +77,8 @@ void CGameInterfaceImpl::ResetHighScores(int32_t mode) {
     card_default_table(settings_area().tables[mode]);
 }
 
+void CGameInterfaceImpl::ApplySettings() {}
+
 void CGameInterfaceImpl::StoreSettings() {
     if (card_record == nullptr) return;
     options_to_card_record();
@@ -102,9 +104,12 @@ void CGameInterfaceImpl::LoadSettings() {
     c[kCardBestRatio] = a.best_ratio;
     std::memcpy(c + kCardKeysPlayer1, a.keys_player1, kKeyButtons);
     std::memcpy(c + kCardTailFirst, a.card_tail, kCardTailBytes);
-    // The sound output's first byte comes from the shared block before the
-    // record is taken over, so that the game's copy holds it and the next
-    // store writes it back instead of the value from before the load.
+    // The sound output's first byte comes from the shared block's byte 8,
+    // before the shell's first word (12) and every title's region (16), so it
+    // is no other field's (PELLAM reads its mono switch from the same byte).
+    // It is set before the record is taken over, so that the game's copy
+    // holds it and the next store writes it back instead of the value from
+    // before the load.
     c[kCardSoundOutput] = SettingsStoreBlock[kStereoByteOffset];
     card_record_to_options();
 }

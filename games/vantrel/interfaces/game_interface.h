@@ -14,19 +14,7 @@ constexpr int kCheatSwitches = 3;
 
 class CGameInterfaceImpl : public CGameInterface {
 public:
-    void ResetSettings() override;
-    void ResetHighScores(int32_t mode) override;
-    void ApplySettings() override {}
-    void StoreSettings() override;
-    void LoadSettings() override;
-    GameSettings* GetSettings() override;
-    void ResetKeyConfig(int32_t player) override;
-    void ApplyKeyConfig(int32_t player) override;
-    void ExportHighScores(uint8_t* buffer) override;
-    int32_t GetSaveStatus() override;
-    int32_t UnlockIndex(int32_t cheatId) override;
-    void SyncUnlocks() override;
-    int32_t GetKeyConfigLayout(uint8_t* rows, int32_t* flags) override;
+    SHELL_GAME_INTERFACE_MEMBERS
     void ResetDisplay() override;
 };
 

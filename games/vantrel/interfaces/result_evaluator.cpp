@@ -21,6 +21,9 @@ uint32_t score_value(const uint8_t digits[8]) {
     return n > kScoreCap - 1 ? kScoreCap : n;
 }
 
+// The score coins are the play recorder's best score divided by 20: the
+// shell's base result leaves that entry for the game, so there is no earlier
+// value to divide.
 uint32_t CResultEvaluatorImpl::GetResult(uint32_t* coins) {
     const uint32_t result = CResultEvaluator::GetResult(coins);
     PlayRecorderRef recorder;

@@ -100,6 +100,10 @@ int32_t CSaveBlockImpl::Store() {
     return size;
 }
 
+// A checkpoint from a file is restored inside the game's ranges: at least one
+// life, a stage no further than the last, score and extend digits of at most
+// 9, current player 1 unless it is 2, the escorts' sprite slots inside the
+// sprite table; a cheat switch only where the system data has it unlocked.
 int32_t CSaveBlockImpl::Restore() {
     const GameCheckpoint* b = Block();
     if (b == nullptr) return 0;

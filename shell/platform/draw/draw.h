@@ -60,6 +60,22 @@ void psx_draw_offset_set(int32_t x, int32_t y);
 
 // Drawing.
 void psx_ot_draw(const void* first_node);
+// How a module's ordering-table draw walks its table: the drawers of the
+// 8 x 8 and 16 x 16 sprite packets, the most nodes one walk visits (a chain
+// that loops back on itself ends there), and whether the walk is checked: the
+// table's first node then reads as a bare entry, and a first node or a packet
+// whose bytes do not all lie in readable console memory ends the walk, so a
+// damaged chain ends the frame instead of reading past it.
+struct PsxOtWalkRules {
+    int32_t (*sprite8)(const void* prim, int32_t index, int32_t flags);
+    int32_t (*sprite16)(const void* prim, int32_t index, int32_t flags);
+    uint32_t limit;
+    bool checked;
+};
+// The ordering-table draw by those rules: the frame started, each packet of
+// the chain from `first_node` drawn, the frame finished. The shell's
+// psx_ot_draw is this walk with its own drawers, kPsxOtWalkLimit, unchecked.
+void psx_ot_walk_draw(const void* first_node, const PsxOtWalkRules& rules);
 void psx_ot_draw_env(const void* table, struct PsxDrawEnv* env);
 void psx_draw_begin();
 int32_t psx_draw_poly_f4(const void* prim, int32_t index, int32_t flags);

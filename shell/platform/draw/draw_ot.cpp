@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/graphics/gu.h"
+#include "console/kernel/memory.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
@@ -70,33 +71,63 @@ void psx_ot_draw_start(const void* table) {
     g_state.engine_page = g_state.engine_clut = g_state.engine_mode = -1;
 }
 
-SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
+namespace {
+
+// Bytes a drawer reads of a packet of this code (8: the head alone).
+uint32_t packet_bytes(uint8_t code) {
+    switch (code) {
+        case 0x28: case 0x29: case 0x2A: return sizeof(PsxPolyF4);
+        case 0x2C: case 0x2D: return sizeof(PsxPolyFT4);
+        case 0x60: case 0x61: case 0x62: return sizeof(PsxTile);
+        case 0x64: case 0x65: case 0x66: return sizeof(PsxSprite);
+        case 0x74: case 0x75: case 0x7C: case 0x7D: return sizeof(PsxSprite8);
+        case 0x80: return sizeof(PsxDrawAreaPrim);
+        case 0x84: case 0x88: return sizeof(PsxTPagePrim);
+        case 0x90: return sizeof(PsxEnvPrim);
+        default: return sizeof(PsxPrim);
+    }
+}
+
+bool readable(const void* p, uint32_t bytes) { return console::is_readable(reinterpret_cast<uintptr_t>(p), bytes); }
+
+}  // namespace
+
+void psx_ot_walk_draw(const void* first_node, const PsxOtWalkRules& rules) {
     psx_ot_draw_start(first_node);
-    int32_t a = 0, b = 0;
+    // Textured packets count through the batch, flat ones through the
+    // shell's flat records.
+    int32_t batch = 0, flat = 0;
     const auto* node = static_cast<const PsxPrim*>(first_node);
-    for (uint32_t visited = 0; node != nullptr && visited < kPsxOtWalkLimit; ++visited) {
-        const uint8_t code = psx_ot_node_code(node);
+    if (rules.checked && node != nullptr && !readable(node, sizeof(PsxPrim))) node = nullptr;
+    for (uint32_t visited = 0; node != nullptr && visited < rules.limit; ++visited) {
+        const uint8_t code = psx_ot_node_code(node, rules.checked ? first_node : nullptr);
+        if (rules.checked && !readable(node, packet_bytes(code))) break;
         const int32_t flags = code & 3;
         switch (code) {
-            case 0x28: case 0x29: case 0x2A: b = psx_draw_poly_f4(node, b, flags); break;
-            case 0x2C: case 0x2D: a = psx_draw_poly_ft4(node, a, flags); break;
-            case 0x60: case 0x61: case 0x62: b = psx_draw_tile(node, b, flags); break;
-            case 0x64: case 0x65: case 0x66: a = psx_draw_sprite(node, a, flags); break;
-            case 0x74: case 0x75: a = psx_draw_sprite8(node, a, flags); break;
-            case 0x7C: case 0x7D: a = psx_draw_sprite16(node, a, flags); break;
-            case 0x80: b = psx_draw_area(node, b, flags); break;
+            case 0x28: case 0x29: case 0x2A: flat = psx_draw_poly_f4(node, flat, flags); break;
+            case 0x2C: case 0x2D: batch = psx_draw_poly_ft4(node, batch, flags); break;
+            case 0x60: case 0x61: case 0x62: flat = psx_draw_tile(node, flat, flags); break;
+            case 0x64: case 0x65: case 0x66: batch = psx_draw_sprite(node, batch, flags); break;
+            case 0x74: case 0x75: batch = rules.sprite8(node, batch, flags); break;
+            case 0x7C: case 0x7D: batch = rules.sprite16(node, batch, flags); break;
+            case 0x80: flat = psx_draw_area(node, flat, flags); break;
             case 0x83: break;
-            case 0x84: psx_prim_apply_tpage(node, a, flags); break;
-            case 0x88: psx_prim_apply_draw_mode(node, a, flags); break;
-            case 0x90: psx_prim_apply_env(node, a, flags); break;
+            case 0x84: psx_prim_apply_tpage(node, batch, flags); break;
+            case 0x88: psx_prim_apply_draw_mode(node, batch, flags); break;
+            case 0x90: batch = psx_prim_apply_env(node, batch, flags); break;
             default:
-                a = psx_batch_flush(a);
+                batch = psx_batch_flush(batch);
                 g_state.page = g_state.clut = g_state.colour_mode = -1;
                 break;
         }
         node = psx_ot_walk_next(node);
     }
-    psx_ot_draw_finish(a, b);
+    psx_ot_draw_finish(batch, flat);
+}
+
+SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
+    static constexpr PsxOtWalkRules kShellWalk{psx_draw_sprite8, psx_draw_sprite16, kPsxOtWalkLimit, false};
+    psx_ot_walk_draw(first_node, kShellWalk);
 }
 
 void psx_ot_draw_close(int32_t textured_count, int32_t flat_count) {

@@ -17,6 +17,8 @@ namespace {
 
 PsxDrawEnv g_draw_env{};
 PsxDispEnv g_disp_env{};
+// No display size at start, so the first display environment put always
+// takes (a first 480 x 272 is kept, not ignored).
 int32_t g_disp_w = 0, g_disp_h = 0;
 PsxLayoutRect g_layout{0, 0, kScreenWidth, kScreenHeight};
 PsxLayoutRect g_layout_copy{0, 0, kScreenWidth, kScreenHeight};

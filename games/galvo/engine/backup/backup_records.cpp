@@ -29,6 +29,7 @@ constexpr EngineOptionBlock default_options() {
     b.bytes[kOptionNoted] = 2;
     b.bytes[48] = 4;
     b.bytes[49] = 4;
+    b.bytes[kOptionVibration] = 1;  // vibration on until the player turns it off
     return b;
 }
 

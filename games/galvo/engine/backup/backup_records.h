@@ -7,7 +7,11 @@
 #include <cstdint>
 
 #include "games/galvo/engine/boot/editions.h"
-#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {
 
@@ -55,6 +59,7 @@ constexpr int kOptionRemix = 38;
 constexpr int kOptionNoted = 39;
 constexpr int kOptionScreenX = 40;
 constexpr int kOptionScreenY = 41;
+constexpr int kOptionVibration = 50;  // the option screen's SHAKE item: vibration on (1) or off
 
 // The module's defaults.
 extern const EditionRecords kEditionDefaults;

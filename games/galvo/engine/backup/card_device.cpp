@@ -1,7 +1,11 @@
 #include "games/galvo/engine/backup/card_device.h"
 
 #include "games/galvo/engine/backup/backup_screen.h"
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
@@ -52,7 +56,6 @@ CardDevice card_device = kPlatformCard;
 void card_device_reset() { card_device = kPlatformCard; }
 
 void card_init() {
-    pending::loop_note("card_init");  // for the main loop's tests of its order
     psx_card_setup_1(0);
     psx_card_setup_2();
     psx_card_setup_3();

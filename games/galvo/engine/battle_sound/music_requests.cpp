@@ -1,7 +1,16 @@
 #include "games/galvo/engine/battle_sound/music_requests.h"
 
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/music.h"
 

@@ -5,7 +5,11 @@
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "shell/platform/psx/prim.h"
 
 namespace galvo {

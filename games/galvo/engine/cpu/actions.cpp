@@ -14,7 +14,7 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/characters/char7/char7.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/fight/fight_state.h"
 
 namespace galvo {
 namespace {

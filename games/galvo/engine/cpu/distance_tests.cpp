@@ -9,7 +9,8 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/flow/game_flow.h"
 
 namespace galvo {
 namespace {

@@ -12,7 +12,7 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {

@@ -4,10 +4,16 @@
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-draw.h"
-#include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "shell/platform/psx/prim.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/text/text_layer.h"
 
@@ -123,11 +129,8 @@ void sprite_walk(const ObjectHead& obj) {
         }
     }
 done:
-    if (obj.ot_slot != 0) {
-        if (obj.ot_slot < kSceneTable2Slots) ot_chain_add(&scene_table2[obj.ot_slot], mode, last);
-        return;
-    }
-    draw_chain_link(ds.ot_layer, mode, last);
+    // An object with a fixed slot goes there, whatever its layer's slot.
+    draw_chain_link(obj.ot_slot != 0 ? obj.ot_slot : ds.ot_layer, mode, last);
 }
 
 void cell_draw_cached(ObjectHead* obj, uint8_t flip, bool forced, int16_t shake, uint8_t quake) {

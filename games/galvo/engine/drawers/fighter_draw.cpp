@@ -5,7 +5,9 @@
 #include "games/galvo/engine/draw/cell_draw.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
-#include "games/galvo/engine/pending_g-draw.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "shell/platform/psx/prim.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/video/vram.h"
 
 namespace galvo {

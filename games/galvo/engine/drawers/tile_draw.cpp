@@ -3,8 +3,6 @@
 #include "games/galvo/engine/draw/cell_draw.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/drawers/tile_banks.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-draw.h"
 #include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {
@@ -47,10 +45,10 @@ void cell_draw_tiles(EffectObject* obj) {
     if (bank == nullptr) return;
     TileItem* item = tile_item(*bank, obj->image);
     if (item == nullptr) return;
-    if (obj->type == kPaletteFixType && obj->sub_type == kPaletteFixSubType && object_fix_byte(*obj) == 1 &&
+    if (obj->type == kPaletteFixType && obj->sub_type == kPaletteFixSubType && obj->flag == 1 &&
         item->palette == 16) {
         item->palette = 1;
-        object_fix_byte(*obj) = 0;
+        obj->flag = 0;
     }
     DrawState& ds = draw_state();
     ds.draw_obj = obj;

@@ -6,7 +6,11 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/effects/untimed_training.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/throws/throws.h"
 

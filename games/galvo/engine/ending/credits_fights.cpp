@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/battle/ending/ending.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"

@@ -9,7 +9,7 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/ending/ending.h"
-#include "games/galvo/engine/battle/ending_scene_seam.h"
+#include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/cell_plane.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -26,7 +26,9 @@
 #include "games/galvo/engine/ending/ending_shared.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
@@ -403,9 +405,10 @@ void ending_objects_run() {
         hot_state().current_effect = &o;
         o.edition = effects_rules();
         switch (o.type) {
-        case 13: effect_type13(); break;
-        case 23: effect_type23(); break;
-        case 24: effect_type24(); break;
+        // The stage's scenery tiles, group debris and group object.
+        case 13: scenery_tiles_run(); break;
+        case 23: group_debris_run(); break;
+        case 24: group_object_run(); break;
         case 36: ending_obj_type36(); break;
         case 37: ending_obj_type37(); break;
         case 42: ending_shutter_routine(); break;

@@ -4,7 +4,11 @@
 
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/loaders/loaders.h"
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/scores/typewriter.h"
 
 namespace galvo {
@@ -171,7 +175,6 @@ void ending_text_start(int32_t n) {
 }
 
 void ending_text_stop() {
-    pending::loop_note("ending_text_stop");  // for the main loop's tests of its order
     ending_text.callback = nullptr;
     message_state.started = 0;
     ending_text.page_busy = 0;

@@ -39,4 +39,7 @@ extern uint8_t slowmo_pending;
 // The two caption words of the new-challenger screen.
 extern int16_t challenger_caption[2];
 
+// The round-start entrance flag (the first round of a match).
+extern uint8_t round_entrance;
+
 }  // namespace galvo

@@ -18,18 +18,30 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/ending/ending.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/battle/selects/selects.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/scores/scores.h"
+#include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -132,6 +144,7 @@ void mode_new_game() {
         game_flow.phase = 1;
         loaded_select = 0;
     }
+    task_sleep(1);  // the new game's own frame, besides the task's
 }
 
 void phase_select() {
@@ -154,6 +167,7 @@ void phase_game_over() {
         if (screen_style1() || game_over_mark == 2) {
             game_flow.timers[3] = kGameOverFrames;
             game_over_flag = 1;
+            text_layer_put(kGameOverCaption.data(), 1);
             music_request(1, kGameOverMusic);
             game_flow.step = 3;
         }
@@ -176,7 +190,14 @@ void phase_challenger() {
         game_flow.timers[2] = kChallengerFrames;
         game_flow.timers[3] = kCaptionSwapFrames;
         game_flow.timers[4] = 0;
+        text_layer_put(kChallengerCaptionA.data(), 0);
         challenger_caption[0] = challenger_caption[1] = 0;
+        for (int i = 0; i < 16; ++i) {
+            source_palettes[kChallengerColourRow + i] = working_palettes[kChallengerColourRow + i] =
+                kChallengerColours[i];
+        }
+        ++palette_dirty_count;
+        text_layer_put(kChallengerCaptionA.data(), 1);
         frame_draw_scene();
         music_request(4, 0);
         music_request(1, kChallengerMusic);
@@ -190,6 +211,11 @@ void phase_challenger() {
         if (--game_flow.timers[3] <= 0) {
             game_flow.timers[3] = kCaptionSwapFrames;
             ++game_flow.timers[4];
+            // The captions take turns: A after an even count of swaps, B
+            // after an odd one.
+            const bool b = (game_flow.timers[4] & 1) != 0;
+            text_layer_put(kChallengerCaptionA.data(), b ? 0 : 1);
+            if (b) text_layer_put(kChallengerCaptionB.data(), 1);
         }
         if (text_slot == 15 && run_state.stage < 16) {
             battle_screen_refresh_held();
@@ -316,5 +342,7 @@ int32_t challenger_check_after_fade() {
     }
     return 1;
 }
+
+uint8_t round_entrance = 0;
 
 }  // namespace galvo

@@ -2,6 +2,7 @@
 // the clock, the round start, the fight with its game speed, and the round's
 // end and fade-out.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -20,7 +21,23 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/judge/match_state.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -30,12 +47,6 @@
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/engine/palettes/palette_tables.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-loop.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/screens/screen_data.h"
@@ -115,6 +126,7 @@ void step_intro() {
         game_flow.sub_step = 1;
         scene_reset();
         round_start_setup();
+        round_intro_reset();  // the intro's and the announcement's lengths count from here
         palette_apply_level(kPaletteAll, 225);
         task_sleep(3);
         text_slot_set(0);
@@ -280,7 +292,7 @@ void round_frame() {
     projectiles_run();
     obj16_run();
     effects_run();
-    small_objects_run();
+    palette_anim_run();
     battle_screen_frame();
 }
 

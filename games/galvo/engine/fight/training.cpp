@@ -5,7 +5,8 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-task.h"
+#include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/text_place.h"
 
@@ -19,6 +20,8 @@ uint16_t training_count;
 int16_t training_guard_countdown;
 uint8_t training_idle_count;
 uint8_t training_seen_hit[2];
+uint8_t guard_marks[2];
+int16_t guard_heights[2];
 
 namespace {
 
@@ -31,6 +34,8 @@ const char* const kActionLabels[2] = {"RECORD", "PLAY"};
 constexpr int32_t kLabelEntry = 384;
 constexpr int32_t kLabelEntries = 8;
 constexpr int32_t kLabelStep = 8;
+
+constexpr int8_t kHighAttack = 32;
 
 void full_vitality(FighterRecord& f) { f.vitality = f.vitality_seen = kFullVitality; }
 
@@ -47,6 +52,15 @@ void label_show(int32_t player_side) {
 }
 
 }  // namespace
+
+bool low_attack_coming(const FighterRecord& f) {
+    const uint8_t* frame = f.anim.get();
+    if (frame == nullptr) return false;
+    const auto* head = reinterpret_cast<const AnimFrame8*>(frame);
+    const int32_t steps = f.attr < 0 ? head->jump : 1;
+    const uint8_t* box = attack_box_in(&f, frame + steps * kFighterFrameSize);
+    return box != nullptr && int8_t(box[1]) < kHighAttack;
+}
 
 int32_t training_dummy_side() { return training_player_side ? 1 : 0; }
 
@@ -112,8 +126,7 @@ void training_dummy_step() {
             --training_guard_countdown;
             if (training_guard_countdown) {
                 uint16_t held = dummy.facing ? kLeft : kRight;
-                const int32_t h = next_attack_box_height(&other);
-                if (!(h == 0 || h >= 32)) held |= kDown;
+                if (low_attack_coming(other)) held |= kDown;
                 dummy.buttons = held;
             }
         }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
+
 namespace galvo {
 
 // Options of the training menu: the dummy's action (0 stance, 1 record,
@@ -25,6 +27,16 @@ extern int16_t training_guard_countdown;  // frames the dummy still guards
 extern uint8_t training_idle_count;       // frames without a new hit on the dummy
 // The dummy's hit toggle and last hit id as last seen: a change is a hit.
 extern uint8_t training_seen_hit[2];
+
+// While the dummy guards after a hit: the guard mark of the dummy's opponent
+// (by side) and both players' guard heights, held at most 224.
+extern uint8_t guard_marks[2];
+extern int16_t guard_heights[2];
+
+// True when the fighter's coming animation frame (the next record, or the
+// one its last frame jumps back to) names an attack box lower than 32 (its
+// height over the fighter's feet): a blow the dummy guards crouching.
+bool low_attack_coming(const FighterRecord& fighter);
 
 constexpr int16_t kTrainingGuardFrames = 60;
 constexpr uint8_t kTrainingIdleFrames = 40;

@@ -1,7 +1,9 @@
 #include "games/galvo/engine/fighters/fighter_timers.h"
 
 #include "games/galvo/engine/core/hot_state.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {

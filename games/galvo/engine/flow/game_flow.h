@@ -20,4 +20,18 @@ static_assert(sizeof(GameFlowState) == 26);
 
 extern GameFlowState game_flow;
 
+// Flow bytes the battle engine and the screen objects read: an ending scene
+// drives the fighters; the run is complete; the fighters are held; the
+// characters a flow screen shows; the byte the flow and its screen objects
+// pass between them; the versus select screen's mode byte; a further flow
+// byte the checkpoint keeps.
+extern uint8_t scripted_scene;
+extern uint8_t run_complete;
+extern uint8_t fighters_frozen;
+extern uint8_t screen_character;
+extern uint8_t screen_character_alt;
+extern int8_t flow_signal;
+extern uint8_t select_screen_mode;
+extern int8_t flow_extra;
+
 }  // namespace galvo

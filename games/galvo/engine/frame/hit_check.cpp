@@ -4,7 +4,11 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
 
 namespace galvo {
 

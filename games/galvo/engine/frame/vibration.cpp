@@ -5,12 +5,23 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/flow/game_flow.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "shell/platform/psx/pad.h"
 
 namespace galvo {
@@ -156,7 +167,7 @@ void vibration_play_both(int32_t n) {
 }
 
 void vibration_hit(int32_t side, int32_t code, int32_t kind) {
-    if (game_flow.mode >= 5 || ending_flag == 1 || vibration_option() != 1) return;
+    if (game_flow.mode >= 5 || ending_flag == 1 || engine_records.current_options.bytes[kOptionVibration] != 1) return;
     if (play_kind == 3 && play_sub_kind == 2) return;
     side &= 1;
     if (fighters[0].vitality < 0 || fighters[1].vitality < 0) code = 9 | (code & 0x80);

@@ -3,9 +3,16 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/pending_f-hits.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 
 namespace galvo {

@@ -49,6 +49,10 @@ const uint8_t* attack_box_of(const ObjectHead* obj) {
     return box_entry(obj, 4, frame[kAttackBoxByte], kAttackBoxSize);
 }
 
+const uint8_t* attack_box_in(const ObjectHead* obj, const uint8_t* frame) {
+    return frame == nullptr ? nullptr : box_entry(obj, 4, frame[kAttackBoxByte], kAttackBoxSize);
+}
+
 const int8_t* plain_box_of(const ObjectHead* obj, int frame_byte) {
     const uint8_t* frame = frame_of(obj);
     if (frame == nullptr) return nullptr;

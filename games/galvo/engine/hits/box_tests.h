@@ -31,6 +31,8 @@ constexpr int kAttackBoxSize = 12;
 
 // The attack box of an object's current frame (12 bytes), or null.
 const uint8_t* attack_box_of(const ObjectHead* obj);
+// The attack box that a given frame record of the object names, or null.
+const uint8_t* attack_box_in(const ObjectHead* obj, const uint8_t* frame);
 // A plain box (4 signed bytes) of frame byte `frame_byte`, or null.
 const int8_t* plain_box_of(const ObjectHead* obj, int frame_byte);
 

@@ -2,7 +2,13 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/hits/hit_tables.h"
-#include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/stage_order.h"
@@ -129,7 +135,7 @@ void damage_apply(FighterRecord* a, FighterRecord* d, const uint8_t* attack, int
         dmg += damage_spread[row][random_byte() & 31];
         if (dmg <= 0) dmg = 1;
         dmg = at_least_one(dmg - ((hit_defence * dmg) >> 5));
-        if (cheat_is_on(4) && !practice_flag && play_kind != 3 && (d->side == 1 || net_session_active()))
+        if (cheat_is_on(4) && !practice && play_kind != 3 && (d->side == 1 || net_session_active()))
             dmg *= 2;
         dmg = damage_low_vitality(dmg, d->vitality);
         if (chip) {

@@ -6,8 +6,13 @@
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-hits.h"
-#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
@@ -28,6 +33,11 @@ namespace {
 constexpr uint8_t kQz3 = 0;
 constexpr int8_t kEffectGuard = 120;
 constexpr int8_t kBreakHold = 6;
+
+// The break sound of a breakable's type (the module's own choice of codes):
+// the stages' small breakables crack, the heavier ones (the 16-slot type 10
+// and the debris bursts of type 28) crash.
+int32_t effect_break_sound(uint8_t type) { return type == 10 || type == 28 ? 51 : 50; }
 constexpr uint8_t kPartScores[14] = {3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 17, 17, 17};
 constexpr int32_t kStruckVoice = 66;
 
@@ -235,5 +245,7 @@ void effect_struck_check() {
         }
     }
 }
+
+uint8_t round_destructions[2];
 
 }  // namespace galvo

@@ -34,4 +34,7 @@ void effect_struck_check();
 // The object's attack on a fighter: 1 when it struck.
 int32_t effect_hit(EffectObject* e, FighterRecord* f);
 
+// The objects each side destroyed this round (the round display's count).
+extern uint8_t round_destructions[2];
+
 }  // namespace galvo

@@ -5,7 +5,7 @@
 #include "games/galvo/engine/interface/interface_block.h"
 #include "games/galvo/engine/interface/key_config.h"
 #include "games/galvo/engine/interface/score_export.h"
-#include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/scores/scores.h"
 
 namespace galvo {

@@ -17,19 +17,7 @@ public:
     // The GALVO title's form for `edition`.
     explicit CGameInterfaceImpl(int edition) : CGameInterfaceImpl(title_form_of_edition(edition)) {}
 
-    void ResetSettings() override;
-    void ResetHighScores(int32_t level) override;
-    void ApplySettings() override;
-    void StoreSettings() override;
-    void LoadSettings() override;
-    GameSettings* GetSettings() override;
-    void ResetKeyConfig(int32_t player) override;
-    void ApplyKeyConfig(int32_t player) override;
-    void ExportHighScores(uint8_t* buffer) override;
-    int32_t GetSaveStatus() override;
-    int32_t UnlockIndex(int32_t id) override;
-    void SyncUnlocks() override;
-    int32_t GetKeyConfigLayout(uint8_t* list, int32_t* flags) override;
+    SHELL_GAME_INTERFACE_MEMBERS
 
 private:
     int edition_;

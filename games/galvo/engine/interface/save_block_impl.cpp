@@ -7,9 +7,9 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/cheat_switches.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_g-iface.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/scores.h"  // kScoreCap
 #include "shell/save/play_recorder.h"

@@ -17,6 +17,10 @@ void round_timer_step();
 void round_clock_blink();
 void special_points_judge();
 void special_targets_judge();
+// The match statistics of both sides back to 0 at a wireless game's start:
+// each side's matches won and winning streak, and side 0's rounds won (side
+// 1's rounds won stay, as the side records are cleared up to there).
+void side_match_stats_clear();
 // Records a round won by side `winner` over side `loser`.
 void round_won(int32_t winner, int32_t loser);
 

@@ -2,6 +2,7 @@
 // play, the loser's leave or continue, the beaten characters and the versus
 // records.
 #include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/backup/backup_records.h"
@@ -9,9 +10,15 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_session.h"
@@ -43,7 +50,7 @@ void select_bytes_copy() {
 void versus_match_won(int32_t side, int32_t other) {
     versus_record_add16(side, kRecordWon);
     if (net_session_active() && net_local_player() == side && fighters[other].rounds_won == 0)
-        recorder_count_straight_win();
+        recorder_count_no_down();
     versus_record_add8(side, kRecordStreak);
     record_by_character_add(side, kRecordWonBy);
     *record_at(other, kRecordStreak) = 0;
@@ -211,8 +218,9 @@ void match_lost(int32_t loser, int32_t winner, int32_t n) {
 void continue_start() {
     for (int p = 32; p >= 1; --p) {
         palette_apply_level(kAllPalettes, p - 32);
-        bg_ot_clear();
-        draw_lists_redraw();
+        // The background planes leave at once; the objects and fighters of
+        // the fight's last frame, still in their draw lists, fade with it.
+        bg_lists_clear();
         frame_draw_scene();
         task_sleep(1);
     }

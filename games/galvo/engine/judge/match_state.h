@@ -39,4 +39,7 @@ inline uint16_t round_clock_word() {
     return static_cast<uint16_t>(round_work.clock_ticks | round_work.round_clock << 8);
 }
 
+// Raised when the run's stage order is done (no vibration from then on).
+extern uint8_t ending_flag;
+
 }  // namespace galvo

@@ -4,10 +4,18 @@
 #include "games/galvo/engine/judge/judge.h"
 
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/scores/round_clock.h"
+#include "games/galvo/engine/screens/screen_data.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
 #include "shell/save/play_recorder.h"
 #include "shell/wireless/net_hooks.h"
@@ -35,7 +43,7 @@ void result_by_stage_points() {
 
 void stage_cleared_show() {
     round_work.stage_cleared = 1;
-    cleared_caption_show();
+    text_layer_put(kClearedCaption.data(), 1);
 }
 
 void draw_result(int8_t kind) {
@@ -52,10 +60,15 @@ void knock_out_win(int32_t winner) {
     if (winner == 1 && play_kind == 0) recorder_note_miss();
     round_won(winner, loser);
     if (net_session_active() && fighters[winner].vitality >= kFullVitality && net_local_player() == winner)
-        recorder_count_perfect();
+        recorder_count_no_damage();
 }
 
 }  // namespace
+
+void side_match_stats_clear() {
+    for (int side = 0; side < 2; ++side) match_state.matches_won[side] = match_state.win_streak[side] = 0;
+    fighters[0].rounds_won = 0;
+}
 
 void round_clock_blink() {
     uint8_t& state = round_work.blink_state;
@@ -171,5 +184,7 @@ void round_won(int32_t winner, int32_t loser) {
     round_end_display = 1;
     if (run_last_stage && !m.loser_is_player && w.rounds_won == 2) m.ending = 1;
 }
+
+uint8_t ending_flag = 0;
 
 }  // namespace galvo

@@ -8,7 +8,6 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/video/vram.h"
 
 namespace galvo {

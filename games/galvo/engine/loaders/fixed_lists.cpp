@@ -4,7 +4,6 @@
 
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
 

@@ -13,7 +13,9 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {
 
@@ -74,7 +76,7 @@ ScreenFileTable screen_file_table_of(const char* ending_common, const char* endi
 // Entry n (0-10) of the screen-file table; a name that cannot be opened reads
 // nothing. Another n loads nothing and gives -1.
 int32_t screen_file_load(int32_t n);
-// Stand-in only of the table: the name and destination of entry n.
+// The name and destination of entry n of the table (nothing is loaded).
 const char* screen_file_name(int32_t n);
 void* screen_file_destination(int32_t n);
 
@@ -172,5 +174,9 @@ void text_picture_slot_set(int32_t n);
 extern uint8_t player_picture_flag;  // read by the battle engine's player task
 void screen_load_hook();
 void screen_load_hook2();
+
+// The stage palette copy the stage loader keeps (2048 colours, laid out as
+// source palette sets 0-7).
+extern uint16_t stage_palette_copy[2048];
 
 }  // namespace galvo

@@ -7,7 +7,6 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/video/vram.h"
 
 namespace galvo {
@@ -112,5 +111,7 @@ void stage_files_load(int32_t list) {
     vibration_record(0).aligned = 0;
     vibration_record(16).aligned = 0;
 }
+
+uint16_t stage_palette_copy[2048] = {};
 
 }  // namespace galvo

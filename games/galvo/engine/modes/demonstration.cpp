@@ -2,13 +2,20 @@
 // select, the fight's load and round intro, the fight until its clock or the
 // round ends.
 #include "games/galvo/engine/battle/camera/camera.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/backup/backup_screen.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_block.h"
-#include "games/galvo/engine/battle/round_intro_seam.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
 #include "games/galvo/engine/core/random.h"
@@ -28,9 +35,6 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/round_clock.h"
@@ -191,7 +195,7 @@ void demo_frame() {
     projectiles_run();
     obj16_run();
     effects_run();
-    if (!palette_fade_running) small_objects_run();
+    if (!palette_fade_running) palette_anim_run();
     battle_screen_frame();
     players_hit_check();
 }

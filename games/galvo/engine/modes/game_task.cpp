@@ -4,7 +4,13 @@
 
 #include <cstring>
 
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -23,9 +29,6 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/sound/music.h"
@@ -37,7 +40,6 @@
 
 namespace galvo {
 
-void (*game_task_override)() = nullptr;
 
 namespace {
 
@@ -198,7 +200,6 @@ void attract_frame() {
 }
 
 void game_task() {
-    if (game_task_override != nullptr) return game_task_override();
     bg_lists_clear();
     attract_flow_reset();
     scroll_origins_reset();

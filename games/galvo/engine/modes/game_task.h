@@ -12,10 +12,6 @@ namespace galvo {
 constexpr int kAttractModes = 10;
 constexpr int16_t kDemoClock = 1250;
 
-// A body a test gives the task in place of the attract cycle (the loop's
-// tests), null for the cycle.
-extern void (*game_task_override)();
-
 // The task routine (the boot task's edition set-up and the game over's
 // edition reload restart it in slot 0). Never returns.
 void game_task();

@@ -38,4 +38,16 @@ extern uint8_t title_sequence_flag;
 // `continue_offered` (the play-mode-start flag, with which a lost match
 // offers the continue) and `ranking_allowed` (battle/panels/panel_state.h).
 
+// The mode block: versus rounds to win (1-3), and its second byte (while
+// set, the difficulty is recomputed in exhibition fights too).
+extern uint8_t rounds_to_win;
+extern uint8_t mode_block_second;
+// The engine's game-type word and the copy a game-task restart puts back.
+extern int16_t game_type;
+extern int16_t game_type_saved;
+void game_mode_restore();
+// The flow's computer-versus-computer byte: while set, a computer side makes
+// no attack check.
+extern uint8_t cpu_versus_cpu;
+
 }  // namespace galvo

@@ -3,7 +3,8 @@
 // test, the music and effect levels, the button configuration, the memory
 // card, the sound remix), kept in the GALVO edition's stored copy.
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
@@ -15,7 +16,6 @@
 #include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/modes/title_menu.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/text_place.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/scores/text_writers.h"
@@ -40,7 +40,7 @@ constexpr int32_t kMoveSound = 33, kChooseSound = 34;
 constexpr uint8_t kFontFlags = 0x1D;
 constexpr uint8_t kAttrOn = 0x2E, kAttrOff = 0x2F, kAttrMarker = 0x2A, kAttrMarkerOn = 0x27;
 constexpr uint8_t kAttrHeader = 0x28;
-constexpr int kOptionVibration = 50, kOptionMusicLevel = 49, kOptionLevel = 48;
+constexpr int kOptionMusicLevel = 49, kOptionLevel = 48;
 constexpr int kSoundTestLast = 45;
 constexpr int kTransitionFrames = 60;
 constexpr const char* kOptionFontName = "host0:galvo\\char\\usafontp.psr";

@@ -3,7 +3,8 @@
 #include "games/galvo/engine/modes/title_menu.h"
 
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/backup/backup_screen.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -20,7 +21,6 @@
 #include "games/galvo/engine/training/training_task.h"
 #include "games/galvo/engine/versus/versus_task.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/text_place.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/title_screens.h"

@@ -1,7 +1,10 @@
 #include "games/galvo/engine/objects/pools.h"
 
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 

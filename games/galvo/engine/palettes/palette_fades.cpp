@@ -6,7 +6,7 @@
 
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {

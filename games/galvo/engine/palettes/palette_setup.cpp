@@ -2,7 +2,7 @@
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/palettes/palette_tables.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {

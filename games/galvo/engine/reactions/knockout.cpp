@@ -1,6 +1,7 @@
 // Phase 2: the knocked-out fighter's fall by its knock-out action, its cry,
 // and the mark that ends the sequence for the game flow.
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/sound/sound.h"
@@ -43,6 +44,7 @@ void fall_setup(FighterRecord& f, uint8_t action) {
 
 void fighter_out_routine() {
     FighterRecord& f = fighter();
+    if (f.character == 8) char8_companion_refresh(f);
     uint8_t action = f.action();
     if (action == 3 && f.edition == 0 && f.character == 2) action = f.action() = 4;
     if (action == 1) {

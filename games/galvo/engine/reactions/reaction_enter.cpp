@@ -2,7 +2,8 @@
 // action 7, and character 11's item knocked off.
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/pending_f-throws.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/reactions/fighter_effect.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/scores/scores.h"

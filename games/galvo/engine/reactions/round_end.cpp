@@ -3,7 +3,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/states/basic_states.h"

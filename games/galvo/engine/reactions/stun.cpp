@@ -2,7 +2,8 @@
 // dizzy threshold, and the start of dizziness.
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/pending_f-throws.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/reactions/reaction_tables.h"
 #include "games/galvo/engine/reactions/reactions.h"
 

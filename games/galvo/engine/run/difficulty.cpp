@@ -6,7 +6,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {

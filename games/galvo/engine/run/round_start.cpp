@@ -10,8 +10,9 @@
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -108,6 +109,10 @@ void round_start_setup() {
     f[0].palette = 1;
     f[1].palette = 16;
     for (uint8_t& b : round_bytes) b = 0;
+    // The last possible round of the match scores nothing (versus by its
+    // rounds to win, the other play kinds by their two).
+    const int32_t wins = play_kind == 1 ? rounds_to_win : 2;
+    score_off = match_state.round_index + 1 == 2 * wins ? 1 : 0;
     round_work = RoundWork{};
     win_pose_flag = 0;
     special_state_clear();

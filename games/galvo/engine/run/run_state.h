@@ -104,4 +104,27 @@ extern RoundWork round_work;
 extern RunWork run_work;
 extern SideRunBytes side_run[2];
 
+// Bytes of the engine's global block.
+extern uint8_t players_byte;     // bit 0 side 0 plays, bit 1 side 1 plays; 3 two players
+extern uint8_t run_last_stage;   // the run is at its last stage
+// The no-damage byte of exhibition fights. Set, the fighters' activation
+// gives both vitality 1, and the first blow that lands knocks a fighter out
+// (no hit spares an exhibition): the demonstration would end at its first
+// blow and training would leave its player knocked out by the dummy's
+// playback. Nothing sets it: the demonstration, the credits' fights and
+// training fight at full vitality.
+extern uint8_t no_damage;
+extern uint8_t run_counter;      // runs started, counting 0-15
+extern uint8_t round_bytes[3];   // the three bytes every round start clears
+extern uint8_t game_start_byte;  // the byte every game start clears
+extern uint8_t no_cpu_throw;     // computer sides may not throw
+extern uint8_t alt_stun_set;     // the alternate stun set of the GALVO rules is in force
+extern uint8_t stage_work_flag;  // the stage-work clear sets it to 1
+extern uint8_t game_task_latch;  // the game task's latch, cleared by its restart
+extern uint8_t fighter_order;    // the frame draw's fighter order (1: side 1 drawn first)
+// No score is counted in the last possible round of a match (round index + 1
+// = twice the rounds to win; rules editions 1 and 2 only): set by every round
+// start.
+extern uint8_t score_off;
+
 }  // namespace galvo

@@ -1,6 +1,6 @@
 // The stage order's copy and walk that every edition's stage_next and
 // stage_order_pick share.
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 

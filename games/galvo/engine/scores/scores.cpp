@@ -3,9 +3,18 @@
 #include "games/galvo/engine/scores/scores.h"
 
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/text_writers.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "shell/platform/game_interface.h"
 
@@ -25,10 +34,13 @@ constexpr int32_t kScoreY = 230;
 constexpr int32_t kHighX = 171;
 constexpr int32_t kHighY = 240;
 
-// The side labels of the score bar: page byte 22, attribute 13, the codes of
-// "1P" and "2P" in the message font, the entries before each side's score.
+// The side labels of the score bar: the font page's byte (28), attribute 13,
+// "1P" and "2P" in the score bar's own cells (the small digit and the status
+// display's "P", one row a row high like the scores beside them), the entries
+// before each side's score.
 constexpr int kLabelEntry[2] = {335, 337};
-const uint8_t kLabel[2][5] = {{22, 13, 0x71, 0x50, 0}, {22, 13, 0x72, 0x50, 0}};
+const uint8_t kLabel[2][5] = {{28, 13, uint8_t(kSmallDigitCells + 1), uint8_t(status_letter_code('P')), 0},
+                              {28, 13, uint8_t(kSmallDigitCells + 2), uint8_t(status_letter_code('P')), 0}};
 constexpr int32_t kLabelX[2] = {49, 216};
 
 bool valid_side(int32_t side) { return side == 0 || side == 1; }

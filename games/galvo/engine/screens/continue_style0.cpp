@@ -4,7 +4,10 @@
 // select or game over.
 #include <cstdio>
 
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
@@ -26,8 +29,6 @@
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/continue_texts.h"

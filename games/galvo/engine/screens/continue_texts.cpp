@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -16,7 +19,6 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/text_place.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_data.h"

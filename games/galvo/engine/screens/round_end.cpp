@@ -13,9 +13,18 @@
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_data.h"
@@ -252,6 +261,7 @@ void special_table() {
             if (--game_flow.timers[4] > 0) break;
             game_flow.detail = 2;
             flow_signal = 0;
+            caption(kClearedCaption, 0);
             if (drawn() || winner_side() == 0) spawn_variant(kWinPoses[0], 0, 0);
             if (drawn() || winner_side() == 1) spawn_variant(kWinPoses[1], 1, 0);
             break;

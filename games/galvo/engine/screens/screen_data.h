@@ -19,7 +19,20 @@ inline constexpr auto kFinalRoundCaption = text_script<24>(250, 0x2E, {{128, 160
 inline constexpr auto kBonusCaptions = std::array{text_script<24>(200, 0x2E, {{96, 176, "VITAL BONUS"}}),
                                                   text_script<24>(212, 0x2E, {{96, 160, "TIME BONUS"}}),
                                                   text_script<24>(224, 0x2E, {{96, 144, "SCORE BONUS"}})};
+// A special stage cleared (its judgement shows it; the special round end
+// hides it before the win poses).
+inline constexpr auto kClearedCaption = text_script<24>(250, 0x2E, {{112, 160, "STAGE CLEAR"}});
 inline constexpr auto kClosingCaption = text_script<24>(236, 0x2E, {{112, 112, "WELL DONE"}});
+// The game over's caption, and the new challenger's two captions, which take
+// turns every 8 frames: A in the challenger's own 16 colours (row 11 of the
+// text palette, set 8), B in the captions' usual row.
+inline constexpr auto kGameOverCaption = text_script<24>(250, 0x2E, {{128, 160, "GAME OVER"}});
+inline constexpr auto kChallengerCaptionA = text_script<32>(250, 0x2B, {{88, 160, "A NEW CHALLENGER"}});
+inline constexpr auto kChallengerCaptionB = text_script<32>(250, 0x2E, {{88, 160, "A NEW CHALLENGER"}});
+constexpr int kChallengerColourRow = 8 * 256 + 11 * 16;
+inline constexpr uint16_t kChallengerColours[16] = {
+    0x0000, 0x801F, 0x803F, 0x805F, 0x807F, 0x809F, 0x80BF, 0x80DF,
+    0x80FF, 0x83FF, 0x83DF, 0x839F, 0x835F, 0x831F, 0x82DF, 0xFFFF};
 // The versus screen's caption (style 1) and the continue panel.
 inline constexpr auto kVersusCaption = text_script<16>(200, 0x2E, {{176, 152, "VS"}});
 inline constexpr auto kContinuePanel = text_script<24>(150, 0x2E, {{132, 160, "CONTINUE"}});

@@ -31,6 +31,9 @@ struct TitleScreenForm {
     bool numbered_texts;
     bool fast_fade_in;
     int backdrop_colours;
+    // The title sequence's set-up starts the ticker, whose last piece ends
+    // the sequence's entry; without it the entry is over at once.
+    bool ticker;
 };
 extern const TitleScreenForm title_screen_form;
 // The title's object runners (on `title_types_run`, title_screens.h): the

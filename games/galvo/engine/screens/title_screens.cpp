@@ -4,7 +4,11 @@
 
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
@@ -25,9 +29,6 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/engine/screens/screen_state.h"
@@ -264,7 +265,11 @@ void title_sequence_step() {
         bg1_setup();
         bg2_setup();
         title_mark = 1;
-        title_letters_spawn();
+        if (title_screen_form.ticker) {
+            title_letters_spawn();
+        } else {
+            screen_step_flag = 1;
+        }
         palette_copy(&source_palettes[8 * kPaletteSetColours], source_palettes, title_screen_form.backdrop_colours);
         palette_apply_level(511, 225);
         task_sleep(3);
@@ -278,9 +283,11 @@ void title_sequence_step() {
         display_enable(1);
         break;
     case 1:
+        if (title_flags[3] == 0) title_flags[3] = 1;  // the ticker scrolls
         if (screen_step_flag) {
             game_flow.phase = 2;
             game_flow.sub_step = 2;
+            title_flags[3] = 2;  // the pieces still on the screen leave
         }
         break;
     case 2:

@@ -2,7 +2,12 @@
 // form runs: its two screen words, the list and six portraits, the sides'
 // portrait colours, layer 2 at (384, 0), the two blend words of the
 // edition, the music and the fade-in.
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
@@ -10,8 +15,6 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/engine/screens/screen_state.h"

@@ -1,7 +1,7 @@
 #include "games/galvo/engine/scripts/spawn_lists.h"
 
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 
 namespace galvo {
 

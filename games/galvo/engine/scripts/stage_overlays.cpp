@@ -6,9 +6,11 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-text.h"  // overlay_present
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
@@ -137,5 +139,7 @@ int32_t stage_overlay_x(int32_t x, int32_t line) {
         return x - floor_offset(display_buffer_current(), 256 - line) - camera.frame_x + 192;
     return x - camera.x_px();
 }
+
+uint8_t overlay_present = 0;
 
 }  // namespace galvo

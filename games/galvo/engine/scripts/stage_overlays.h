@@ -36,4 +36,7 @@ void stage_overlays_update();
 int32_t stage_overlay_x(int32_t x, int32_t line);
 void stage_overlay_tables_clear();
 
+// Raised while a stage overlay layer is active.
+extern uint8_t overlay_present;
+
 }  // namespace galvo

@@ -2,7 +2,10 @@
 // play kinds 2 and 3: each human side chooses with its own pad, then the
 // side that is not a player is chosen with the other side's pad; its
 // character gives the stage.
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
@@ -17,8 +20,6 @@
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/text_place.h"
 #include "games/galvo/engine/screens/screen_state.h"

@@ -61,6 +61,8 @@ extern SoundState sound_state;
 
 void sound_play(int32_t source, int32_t code, int32_t side);
 void sound_play_arranged(int32_t source, int32_t code, int32_t side);
+// The request through the second entry: the same as sound_play.
+void sound_play_forward(int32_t source, int32_t code, int32_t side);
 void sound_play_code(int32_t source, int32_t effect, int32_t side);
 void sound_request(int32_t code, int32_t side_offset, int32_t volume);
 void sound_stop_all_alias();
@@ -107,5 +109,8 @@ int32_t sound_bank_take(int32_t slot, const uint8_t* file, int32_t size, int32_t
 int32_t sound_seq_take(const uint8_t* file, int32_t size);
 
 void sound_state_reset();
+
+// The sound-bank mode byte (bit 1: music track 20 is replaced by a sound).
+extern uint8_t sound_bank_mode;
 
 }  // namespace galvo

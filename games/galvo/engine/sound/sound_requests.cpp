@@ -145,6 +145,8 @@ void sound_play(int32_t source, int32_t code, int32_t side) {
     sound_play_code(source, sound_map(code), side);
 }
 
+void sound_play_forward(int32_t source, int32_t code, int32_t side) { sound_play(source, code, side); }
+
 void sound_play_arranged(int32_t source, int32_t code, int32_t side) {
     if (engine_records.current_options.bytes[kOptionRemix] == 1) sound_play(source, code, side);
 }
@@ -212,5 +214,7 @@ void sound_queue_run() {
     if (note_a) sound_state.guard_a = 3;
     if (note_b) sound_state.guard_b = 3;
 }
+
+uint8_t sound_bank_mode = 0;
 
 }  // namespace galvo

@@ -1,7 +1,7 @@
 #include "games/galvo/engine/startup/module_startup.h"
 
 #include "games/galvo/engine/boot/editions.h"
-#include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/platform/startup/startup.h"
 #include "shell/platform/util/singleton.h"

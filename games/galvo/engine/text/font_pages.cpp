@@ -1,7 +1,10 @@
 // Our font on the text layer's two pages, (768, 256) and (832, 256): the
-// test disc's 5 x 7 letters (tools/testdisc/pixel_font.h), doubled in height
-// into the left halves of the 16 x 16 cells (the texts step 8 pixels a
-// letter) of their character codes, and on the first page also into the
+// test disc's 5 x 7 letters (tools/testdisc/pixel_font.h), ten rows high
+// (their first, fourth and last rows, where the letters' strokes across lie,
+// doubled) from the cell's second row, into the left halves of the 16 x 16
+// cells (the texts step 8 pixels a letter) of their character codes, so that
+// lines 12 pixels apart (the versus records' counts) keep a clear row
+// between them, and on the first page also into the
 // cells of their codes less 48 (the staff roll's and the tile texts' codes:
 // "0" at cell 0; "P" left out, its cell 32 being the space), with "!", "-"
 // and "." at 124, 130 and 94. The fight's status figures, the big digits in
@@ -9,8 +12,10 @@
 // are at their code + 64 on that page) and the scores' small digits in cells
 // 0x70-0x79 of the first page, are drawn bold (doubled in width too, without
 // the edge), as the clock and the points are read at a glance over the
-// fight. The last three rows of cells of the first page (208-255) are the
-// status display's and are left alone.
+// fight; the small digits and the status display's letters (cells 160-185,
+// kStatusLetterCells) are one row a row high, as the score bar's two lines
+// lie 10 pixels apart. The last three rows of cells of the first page
+// (208-255) are the status display's and are left alone.
 #include "games/galvo/engine/text/font_pages.h"
 
 #include <cstddef>
@@ -29,14 +34,20 @@ constexpr uint8_t kInk = 15, kEdge = 1;
 // The characters drawn: the digits, the capitals and the signs of our font.
 constexpr char kDrawn[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!-.:?/',";
 
-// A glyph, doubled in height, into cell `code` of a 4-bit page image (64
-// words a line): with its dark edge right of and below the ink, or, `bold`,
-// doubled in width too and without the edge (the status display's palette
-// row gives only the ink a colour of its own).
-void glyph_put(uint16_t* page, int code, char c, bool bold = false) {
+enum class Form { kText, kBigBold, kSmallBold, kSmall };
+
+// A glyph into cell `code` of a 4-bit page image (64 words a line) in its
+// form: the texts' ten rows with a dark edge right of and below the ink; the
+// bold digits (doubled in width, without the edge: the status display's
+// palette row gives only the ink a colour of its own) doubled in height (the
+// round clock's big digits) or one row a row (the scores' small digits); the
+// status letters one row a row, with the edge.
+void glyph_put(uint16_t* page, int code, char c, Form form = Form::kText) {
     if (code < 0 || code >= 256 || (code / 16) * kCell >= kRows) return;
-    testdisc::GlyphPlacing placing;
-    placing.x0 = 1, placing.y0 = 1, placing.scale_x = bold ? 2 : 1, placing.scale_y = 2, placing.shadow = !bold;
+    testdisc::GlyphPlacing placing =
+        font_glyph_placing(form == Form::kBigBold, form == Form::kSmall || form == Form::kSmallBold);
+    const bool bold = form == Form::kBigBold || form == Form::kSmallBold;
+    placing.scale_x = bold ? 2 : 1, placing.shadow = !bold;
     const std::vector<uint8_t> cell = testdisc::pixel_glyph_cell(uint8_t(c), kCell, kCell, placing);
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
@@ -80,9 +91,10 @@ void font_pages_make(uint16_t (&text_page)[kFontPageLines * 64], uint16_t (&tile
         const char c = *p;
         if (uint8_t(c) >= 48) glyph_put(tile_page, tile_page_code(uint8_t(c)), c);
         if (c >= '0' && c <= '9') {
-            glyph_put(tile_page, kBigDigitCells + (c - '0'), c, true);
-            glyph_put(tile_page, kSmallDigitCells + (c - '0'), c, true);
+            glyph_put(tile_page, kBigDigitCells + (c - '0'), c, Form::kBigBold);
+            glyph_put(tile_page, kSmallDigitCells + (c - '0'), c, Form::kSmallBold);
         }
+        if (c >= 'A' && c <= 'Z') glyph_put(tile_page, kStatusLetterCells + (c - 'A'), c, Form::kSmall);
     }
 }
 

@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "tools/testdisc/pixel_font.h"
+
 namespace galvo {
 
 constexpr int kFontPageLines = 208;
@@ -21,6 +23,30 @@ constexpr int kSmallDigitCells = 0x70;
 // The first cell of the big digits on the page at (768, 256): the round
 // clock's, the tallies' and the continue digit's codes are 84 + digit.
 constexpr int kBigDigitCells = 84;
+
+// The first cell of the status display's letters on the page at (768, 256):
+// "A" to "Z" one row a row high (the top score's initials, its caption, the
+// side labels).
+constexpr int kStatusLetterCells = 160;
+constexpr uint16_t status_letter_code(uint8_t c) {
+    return c >= 'A' && c <= 'Z' ? uint16_t(kStatusLetterCells + (c - 'A')) : c;
+}
+
+// Where the font puts a letter in its 16 x 16 cell (before the width and the
+// edge of its form): from (1, 1), ten rows high, its rows across doubled (the
+// texts'), doubled in height (`big`: the round clock's digits) or one row a
+// row (`small`: the score bar's digits and letters).
+constexpr testdisc::GlyphPlacing font_glyph_placing(bool big, bool small) {
+    testdisc::GlyphPlacing p;
+    p.x0 = 1, p.y0 = 1;
+    if (big) {
+        p.scale_y = 2;
+    } else if (!small) {
+        const int rows[7] = {2, 1, 1, 2, 1, 1, 2};
+        for (int i = 0; i < 7; ++i) p.row_heights[i] = rows[i];
+    }
+    return p;
+}
 
 // A character's cell on the page at (768, 256) for the texts written there
 // by character code: the code itself, but for "T" to "Z", whose codes are

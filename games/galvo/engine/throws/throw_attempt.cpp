@@ -2,7 +2,7 @@
 // opponent's body and what a catch sets; the grab and the release.
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
-#include "games/galvo/engine/pending_f-throws.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -5,7 +5,26 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
-#include "games/galvo/engine/battle/menu_layers_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/selects/selects.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -28,14 +47,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-loop.h"
-#include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_v-flow.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/run/round_start.h"
@@ -413,8 +425,11 @@ void training_menu_leave() {
     screen_reset_wait();
     stage_files_load(run_state.stage);
     text_slot = 0;
-    stage_bg_setup(stage_data_block);
-    stage_tpages_load(stage_data_block);
+    // The stage's background from its loaded graphics block, as a fight's
+    // stage load sets it up: converted, its pages uploaded, all planes on.
+    stage_block_convert(stage_buffer());
+    stage_block_images_upload(stage_buffer());
+    plane_enable_mask = 15;
     ++game_flow.step;
     game_flow.sub_step = 0;
     game_start_setup();

@@ -4,7 +4,24 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
-#include "games/galvo/engine/battle/menu_layers_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/selects/selects.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -18,11 +35,6 @@
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-loop.h"
-#include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_v-flow.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/scores/text_items.h"
@@ -75,10 +87,12 @@ std::vector<uint8_t> portrait_list() {
 }
 const std::vector<uint8_t> kPortraits = portrait_list();
 
-// Captions (our data).
+// Captions (our data): the records' labels on the lines of their counts (the
+// numbers' y 64, 52 and 40) and of the knock-out percentage (28), which as
+// script lines (their y from 256, the numbers' from 224) lie 32 higher.
 const std::vector<uint8_t> kGridCaptions =
-    text_script_of(104, {{136, 216, 46, "VERSUS"}, {16, 76, 47, "WIN"}, {16, 64, 47, "LOSE"}, {16, 52, 47, "DRAW"},
-                         {16, 40, 47, "KO"}});
+    text_script_of(104, {{136, 216, 46, "VERSUS"}, {16, 96, 47, "WIN"}, {16, 84, 47, "LOSE"}, {16, 72, 47, "DRAW"},
+                         {16, 60, 47, "KO"}});
 const std::vector<uint8_t> kOptionCaptions = text_script_of(104, {{120, 200, 46, "MATCH SETTINGS"}});
 const std::vector<uint8_t> kOptionSideCaptions[2] = {text_script_of(120, {{132, 96, 47, "1P"}}),
                                                      text_script_of(122, {{252, 96, 47, "2P"}})};

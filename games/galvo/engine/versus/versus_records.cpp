@@ -2,12 +2,29 @@
 
 #include <cstdio>
 
+#include "games/galvo/engine/screens/screen_forms.h"
 #include "shell/platform/debug_print.h"
 #include <cstring>
 #include <vector>
 
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/battle/menu_layers_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/selects/selects.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -26,11 +43,6 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-loop.h"
-#include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_v-flow.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/run/round_start.h"
@@ -121,6 +133,17 @@ void winner_faces_load() {
     records_faces[2] = area + kFacesAt + kFaceOffsetB[n];
 }
 
+// The winner's portrait shows the winner's own colours: the first 16 of its
+// character and colour into its portrait's row of set 8 (rows 2 and 6, by
+// the list's order, which the side-mode byte swaps).
+void winner_colours_copy() {
+    const int side = match_state.winner_side & 1;
+    const int at = (side ^ (side_mode ? 1 : 0)) == 0 ? 2 : 6;
+    for (int i = 0; i < 16; ++i)
+        source_palettes[8 * kPaletteSetColours + 16 * at + i] =
+            versus_portrait_colour(match_state.winner_character, fighters[side].colour, i);
+}
+
 void setup_style0() {
     run_screen_words[0] = 17;
     camera.set_x_px(8), camera.set_y_px(-8);
@@ -139,7 +162,7 @@ void setup_style0() {
         effect_spawn_list_palette(kPortraitPairs[side_mode ? 1 : 0].data());
         winner_colours_copy();
     }
-    palette_set7_load();
+    palette7_load();
     text_slot = 12;
 }
 

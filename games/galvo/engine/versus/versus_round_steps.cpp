@@ -2,12 +2,17 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
-#include "games/galvo/engine/battle/menu_layers_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/selects/selects.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/ending/ending.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_v-flow.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace galvo {

@@ -3,7 +3,9 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
 
 namespace galvo {

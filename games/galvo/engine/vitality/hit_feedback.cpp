@@ -1,7 +1,7 @@
 // Hit feedback: the vibration pattern of a blow and the side it goes to.
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
 

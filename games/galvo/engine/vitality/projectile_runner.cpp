@@ -4,7 +4,12 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 
 namespace galvo {
 

@@ -2,7 +2,12 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/judge/match_state.h"
-#include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"

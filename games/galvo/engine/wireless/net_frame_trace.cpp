@@ -12,6 +12,7 @@
 #include "games/galvo/engine/versus/versus_select.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/psx/pad.h"
+#include "shell/platform/util/fnv1a.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace galvo {
@@ -22,19 +23,10 @@ constexpr int32_t kSyncFrame = 1;
 uint32_t g_frames = 0;
 bool g_counting = false;
 
-uint32_t fnv1a(uint32_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 16777619u;
-    }
-    return h;
-}
-
 }  // namespace
 
 uint32_t game_state_digest() {
-    uint32_t h = 2166136261u;
+    uint32_t h = kFnv1aStart;
     h = fnv1a(h, &game_flow, sizeof game_flow);
     h = fnv1a(h, fighters, sizeof fighters);
     h = fnv1a(h, &round_work, sizeof round_work);

@@ -1,6 +1,10 @@
 #include "games/galvo/engine/wireless/net_link.h"
 
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/wireless/net_frame_trace.h"
 #include "shell/wireless/net_exchanges.h"
 #include "shell/wireless/net_input_sync.h"
@@ -11,14 +15,11 @@ namespace galvo {
 int32_t net_result_word = 0;
 int32_t net_result_companion = 0;
 
-// Each step is noted too, for the main loop's tests of the frame's order.
 void net_link_frame() {
-    pending::loop_note("net_link_frame");
     net_frame_trace(net_frame_sync());
 }
 
 int32_t net_game_frame() {
-    pending::loop_note("net_game_frame");
     const int32_t players = ::net_game_frame();
     const int32_t start = net_lobby_game_start();
     if (start != 0) {
@@ -31,12 +32,10 @@ int32_t net_game_frame() {
 uint16_t net_shared_seed() { return net_session_number(); }
 
 void net_exchange_hold() {
-    pending::loop_note("net_exchange_hold");
     net_session.suspended = 1;
 }
 
 void net_exchange_release() {
-    pending::loop_note("net_exchange_release");
     net_session.suspended = 0;
 }
 

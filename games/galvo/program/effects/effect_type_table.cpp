@@ -1,6 +1,5 @@
 // GALVO's effect type table: the routine of each of the 196 effect types.
-// Types whose routines have not been written yet run nothing, as the types
-// without behaviour do.
+// The types not listed here have no behaviour: they run the empty routine.
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"

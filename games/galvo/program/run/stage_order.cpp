@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "shell/wireless/net_hooks.h"
 

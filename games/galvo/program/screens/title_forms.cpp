@@ -15,7 +15,7 @@ constexpr uint8_t kLightColours[16] = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1,
 
 // Two type-113 lights, the type-18 lights on sub-type 255, one start text,
 // no fast fade-in, 32 backdrop colours.
-const TitleScreenForm title_screen_form{true, 255, 1, false, false, 32};
+const TitleScreenForm title_screen_form{true, 255, 1, false, false, 32, true};
 
 void title_data_copy() { title_data_fill(kTitleDataWordsA); }
 

@@ -1,4 +1,4 @@
-// Keeps the records, the image, the card buffer and the stand-ins' state as a
+// Keeps the records, the image, the card buffer and the engine's bytes as a
 // test found them, and puts them back when it ends.
 #pragma once
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "games/galvo/engine/backup/card_record.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "testing/harness/run_console.h"
 
@@ -27,7 +28,7 @@ protected:
         ofs_x_ = draw_state().draw_ofs_x;
         ofs_y_ = draw_state().draw_ofs_y;
         display_ = high_score_display;
-        restores_ = pending::game_mode_restores;
+        game_types_[0] = game_type, game_types_[1] = game_type_saved;
         std::memcpy(borders_, border_tiles, sizeof borders_);
         engine_records_init();
     }
@@ -41,7 +42,7 @@ protected:
         draw_state().draw_ofs_x = ofs_x_;
         draw_state().draw_ofs_y = ofs_y_;
         high_score_display = display_;
-        pending::game_mode_restores = restores_;
+        game_type = game_types_[0], game_type_saved = game_types_[1];
         std::memcpy(border_tiles, borders_, sizeof borders_);
     }
 
@@ -53,7 +54,7 @@ private:
     int16_t ofs_x_, ofs_y_;
     const EngineScoreEntry* display_;
     PsxTile borders_[4];
-    int restores_;
+    int16_t game_types_[2];
 };
 
 // Runs `body` as the task of game-task slot 0 on the console until it ends;

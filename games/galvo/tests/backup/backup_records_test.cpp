@@ -57,7 +57,8 @@ TEST_F(BackupRecordsTest, ApplyCopiesTheRunningEditionIntoTheWorkingCopies) {
     running.options.bytes[kOptionScreenY] = uint8_t(-3);
     running.scores[0].score = 77777;
     running.wireless.bytes[0] = 9;
-    const int restores = pending::game_mode_restores;
+    game_type = 3;
+    game_type_saved = 10;  // the game-type word a restart puts back
     std::memset(border_tiles, 0x55, sizeof border_tiles);
 
     edition_records_apply();
@@ -66,7 +67,7 @@ TEST_F(BackupRecordsTest, ApplyCopiesTheRunningEditionIntoTheWorkingCopies) {
     EXPECT_EQ(engine_records.current_scores[0].score, 77777);
     EXPECT_EQ(engine_records.running_wireless.bytes[0], 9);
     EXPECT_EQ(high_score_display, engine_records.current_scores);
-    EXPECT_EQ(pending::game_mode_restores, restores + 1);
+    EXPECT_EQ(game_type, 10) << "the game-type word back from its copy";
     // The border is built again, set 0 at the new offsets (5, 3).
     EXPECT_EQ(border_tiles[0].x, -32 + 5);
     EXPECT_EQ(border_tiles[0].y, -24 + 3);

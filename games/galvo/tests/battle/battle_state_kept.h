@@ -12,7 +12,7 @@
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 
 namespace galvo_test {

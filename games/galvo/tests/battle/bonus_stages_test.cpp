@@ -3,6 +3,7 @@
 // creatures, the kill digits, the result token and the tallies, the crate
 // stage (its pyramid, clamp, landings and the fighter under a crate) and the
 // debris and pieces they throw off.
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/selects/selects.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 

@@ -1,10 +1,13 @@
 // The palettes' routines of the battle: the screen flash's four blinks and
 // its shake, the grey-out step with its rule for a difference of 12, the
 // uploads, the backdrop fill and the picture's shift.
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/tests/battle/scroll_state_kept.h"
 #include "games/galvo/tests/effects/effects_guard.h"
 

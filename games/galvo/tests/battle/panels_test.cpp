@@ -9,7 +9,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
-#include "games/galvo/tests/battle/battle_seams_guard.h"
+#include "games/galvo/tests/battle/battle_flow_guard.h"
 #include "games/galvo/tests/loaders/engine_state_kept.h"
 #include "testing/harness/run_console.h"
 
@@ -19,10 +19,10 @@ using namespace galvo;
 
 constexpr uint16_t kStart = 0x0800, kLeft = 0x8000, kRight = 0x2000, kDown = 0x4000;
 
-class PanelsTest : public galvo_test::BattleSeamsGuard {
+class PanelsTest : public galvo_test::BattleFlowGuard {
 protected:
     void SetUp() override {
-        BattleSeamsGuard::SetUp();
+        BattleFlowGuard::SetUp();
         kept_.keep(ranking), kept_.keep(ranking_saved), kept_.keep(menu_state), kept_.keep(menu_cursor);
         kept_.keep(menu_confirm), kept_.keep(practice), kept_.keep(menu_resumed), kept_.keep(music_state);
         kept_.keep(sound_state), kept_.keep(round_work), kept_.keep(play_kind), kept_.keep(status_hidden);
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         kept_.restore();
-        BattleSeamsGuard::TearDown();
+        BattleFlowGuard::TearDown();
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) player_task_frame();

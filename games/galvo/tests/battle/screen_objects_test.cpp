@@ -11,7 +11,8 @@
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/hits/box_tests.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/tests/effects/effects_guard.h"
 
 namespace galvo {

@@ -10,7 +10,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/tests/battle/bonus_guard.h"
 
 namespace galvo {

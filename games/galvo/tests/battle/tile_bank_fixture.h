@@ -9,16 +9,16 @@
 
 #include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/video/vram.h"
-#include "games/galvo/tests/battle/battle_seams_guard.h"
+#include "games/galvo/tests/battle/battle_flow_guard.h"
 
 namespace galvo_test {
 
 using namespace galvo;
 // Keeps the tile banks and video memory's pages as a test found them.
-class TileBankTest : public galvo_test::BattleSeamsGuard {
+class TileBankTest : public galvo_test::BattleFlowGuard {
 protected:
     void SetUp() override {
-        BattleSeamsGuard::SetUp();
+        BattleFlowGuard::SetUp();
         std::copy(std::begin(tile_banks), std::end(tile_banks), banks_);
         const uint16_t* first = vram_page(0);
         vram_.assign(first, first + kPageSlots * kPageBytes / 2);
@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         std::copy(vram_.begin(), vram_.end(), vram_page(0));
         std::copy(std::begin(banks_), std::end(banks_), tile_banks);
-        BattleSeamsGuard::TearDown();
+        BattleFlowGuard::TearDown();
     }
 
 private:

@@ -70,17 +70,16 @@ TEST_F(BattleSoundTest, WithTheBankFlagTrackTwentyBecomesSound143AndTheMusicRuns
     on_console([&] {
         music_play(3);
         const uint8_t entry = music_state.disc_entry;
+        load_common_sound_banks();
         sound_bank_mode = 2;
-        pending::forward_sounds = 0;
         music_play(21);
-        EXPECT_EQ(pending::forward_sounds, 1);
-        EXPECT_EQ(pending::last_forward_sound, 143);
+        EXPECT_EQ(queued_effects(14), 1) << "sound 143 (effect 14) queued in the music's place";
         EXPECT_EQ(music_state.disc_entry, entry) << "the current music is left running";
         EXPECT_EQ(music_state.playing, 1);
         sound_bank_mode = 1;  // bit 1 clear: track 20 streams
         music_play(21);
         EXPECT_EQ(music_state.disc_entry, 19);
-        EXPECT_EQ(pending::forward_sounds, 1);
+        EXPECT_EQ(queued_effects(14), 1) << "no second sound";
     });
 }
 

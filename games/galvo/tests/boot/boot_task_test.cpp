@@ -113,7 +113,6 @@ TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
     run_on_disc([&] {
         for (const Case& c : cases) {
             console::test::keep_logs(true);
-            pending::reset();
             booted_once = c.booted;
             hot_state().boot_state = c.boot_state_before;
             first_reset_flag = c.first_reset;

@@ -39,7 +39,6 @@ TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
     run_on_disc([&] {
         for (const Case& c : cases) {
             console::test::keep_logs(true);
-            pending::reset();
             std::memset(palette_file, 0, sizeof palette_file);
             edition_byte = c.edition;
             std::memset(rules_edition, 9, sizeof rules_edition);
@@ -100,7 +99,6 @@ TEST_F(Editions, ReloadRestoresTheStoredTablesAndLeavesTheThirdRulesByte) {
     run_on_disc([&] {
         for (const Case& c : cases) {
             console::test::keep_logs(true);
-            pending::reset();
             edition_byte = c.edition;
             front_mode = c.front_before;
             std::memset(rules_edition, 9, sizeof rules_edition);
@@ -141,7 +139,6 @@ TEST_F(Editions, ReloadRestoresTheStoredTablesAndLeavesTheThirdRulesByte) {
 // file go to x 768, 832 and 896 at y 256 (64 stored pixels wide each).
 TEST_F(Editions, TheScreenSetComesFromTheBackupBuffer) {
     for (uint32_t i = 0; i < 3 * 0x8000; ++i) overlay_buffers.backup[i] = static_cast<uint8_t>(i * 13 + i / 0x8000);
-    pending::reset();
     text_slot = 0;
     plane_order = 0;
     edition_screens_load();

@@ -9,7 +9,8 @@
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/charge_commands.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/characters/pad_scripts.h"
 
 namespace galvo {

@@ -13,7 +13,7 @@
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/characters/moves_guard.h"
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectile_common.h"
@@ -15,7 +16,11 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/characters/projectile_helpers.h"
 #include "games/galvo/tests/loop/game_frames.h"

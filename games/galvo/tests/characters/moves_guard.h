@@ -8,14 +8,20 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/movement/movement.h"
-#include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/tests/characters/characters_guard.h"
 

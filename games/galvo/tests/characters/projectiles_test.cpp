@@ -5,9 +5,14 @@
 
 #include <cstdlib>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/characters/projectiles.h"
-#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/characters/characters_guard.h"
 

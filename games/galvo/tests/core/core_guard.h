@@ -1,5 +1,5 @@
 // Keeps the random state, the layers, the layer objects, the running object,
-// the screen pool's free count and the stand-ins' state as a test found them, and puts them back when it ends.
+// the screen pool's free count and the engine's bytes as a test found them, and puts them back when it ends.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The computer opponent's fixture: CpuGuard with the interpreter's globals,
-// the stand-ins' records and the frame bytes it reads put back too. Side 0
+// the engine's bytes and the frame bytes it reads put back too. Side 0
 // is the current fighter; both sides carry character 0's computer block.
 #pragma once
 #include <algorithm>
@@ -15,8 +15,10 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
-#include "games/galvo/engine/pending_f-ai.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/cpu/cpu_guard.h"
@@ -71,10 +73,6 @@ protected:
     static uint8_t draw_from(uint16_t state) {
         return uint8_t((state & 0xFF) + (uint16_t(3u * state) >> 8));
     }
-    // The stand-ins' calls so far, by id (pending_f-ai.h).
-    static std::vector<int> ai_calls() {
-        return std::vector<int>(pending::ai_calls, pending::ai_calls + std::min(pending::ai_call_count, 32));
-    }
     // A chance table whose every level always (or never) succeeds.
     static uint32_t table_word(bool always) {
         static uint32_t yes[5 * 32], no[5 * 32];
@@ -103,7 +101,6 @@ private:
     static void clear_globals() {
         match_state.round_index = 0, round_entrance = 0, camera.x = 0, fighters_frozen = 0;
         bodies_touching = 0, post_throw_holdoff = 0, round_work.round_winner = 0, run_state.stage = 0;
-        pending::ai_call_count = 0;
         ai_rerun = ai_continue = false, cpu_step_again = 0;
     }
     // In the program's data: a script's address is kept in 32 bits.

@@ -43,7 +43,6 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         f.opponent = &fighters[1];
         f.phase() = 0, f.character = c.character, f.rounds_won = c.won, f.cpu_aggression = 3;
         match_state.round_index = c.played;
-        pending::ai_call_count = 0;
         fighter_routine_cpu();
         EXPECT_EQ(f.phase(), 1);
         EXPECT_EQ(f.ai_alt_choices, c.alt) << int(c.played) << int(c.won);
@@ -54,7 +53,6 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         EXPECT_EQ(f.ai_air_min_height, c.character == 7 ? 104 : 120);
         EXPECT_EQ(f.dir_input(), 2);
         EXPECT_EQ(f.walk_dir, 2);
-        EXPECT_TRUE(ai_calls().empty());
         EXPECT_TRUE(f.anim) << "animation 1's first frame";
     }
     // A side whose table holds no animation sets keeps its frame: a
@@ -132,10 +130,8 @@ TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNev
     put(0, {0x62, 0x06, 0x00, 0x80});
     for (uint8_t action : {7, 10}) {
         f.action() = action, f.cpu_crouch_request = 0;
-        pending::ai_call_count = 0;
         ai_frame();
         EXPECT_EQ(f.ai_pos0, 1) << int(action);
-        EXPECT_TRUE(ai_calls().empty()) << int(action);  // the action routine only
     }
 }
 

@@ -11,7 +11,8 @@
 #include "games/galvo/engine/cpu/chance.h"
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/cpu/cpu_guard.h"
 
@@ -22,11 +23,9 @@ class Controls : public CpuGuard {
 protected:
     void SetUp() override {
         CpuGuard::SetUp();
-        pending::ai_call_count = 0;
         ai_continue = false;
     }
     void TearDown() override {
-        pending::ai_call_count = 0;
         ai_continue = false;
         CpuGuard::TearDown();
     }

@@ -19,9 +19,14 @@
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/drawers/fighter_draw.h"
 #include "games/galvo/engine/drawers/tile_banks.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-draw.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "shell/platform/psx/prim.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/objects/objects_guard.h"
@@ -47,14 +52,12 @@ protected:
         std::copy(std::begin(sprite_banks), std::end(sprite_banks), s.banks);
         std::copy(std::begin(tile_banks), std::end(tile_banks), s.tiles);
         std::memcpy(s.offsets, fighter_draw_offsets, sizeof fighter_draw_offsets);
-        std::memcpy(s.table2, scene_table2, sizeof scene_table2);
         s.pages.assign(vram_page(0), vram_page(0) + kPageSlots * kPageBytes / 2);
         s.nodes[0] = stage_extra_node[0], s.nodes[1] = stage_extra_node[1];
         s.quake = quake_offset, s.fight = run_state.fight_byte, s.skip = run_state.skip_latch;
         s.buffer = display_buffer_index;
         s.load_mode = fighters_load_mode;
         for (int i = 0; i < 2; ++i) s.sides[i] = side_graphics_state[i];
-        s.fix = object_fix_byte(fighters[0]);
 
         for (FighterRecord& f : fighters) f = FighterRecord{};
         for (uint8_t& c : draw_count8) c = 0;
@@ -89,14 +92,12 @@ protected:
         std::copy(std::begin(s.banks), std::end(s.banks), sprite_banks);
         std::copy(std::begin(s.tiles), std::end(s.tiles), tile_banks);
         std::memcpy(fighter_draw_offsets, s.offsets, sizeof fighter_draw_offsets);
-        std::memcpy(scene_table2, s.table2, sizeof scene_table2);
         std::memcpy(vram_page(0), s.pages.data(), s.pages.size() * 2);
         stage_extra_node[0] = s.nodes[0], stage_extra_node[1] = s.nodes[1];
         quake_offset = s.quake, run_state.fight_byte = s.fight, run_state.skip_latch = s.skip;
         display_buffer_index = s.buffer;
         fighters_load_mode = s.load_mode;
         for (int i = 0; i < 2; ++i) side_graphics_state[i] = s.sides[i];
-        object_fix_byte(fighters[0]) = s.fix;
         ObjectsGuard::TearDown();  // the fighter records too
     }
 
@@ -180,7 +181,6 @@ private:
         SpriteBank banks[kSpriteBanks];
         TileBank tiles[kTileBanks];
         DrawOffset offsets[kDrawOffsets];
-        uint32_t table2[kSceneTable2Slots];
         std::vector<uint16_t> pages;
         PsxPrim* nodes[2];
         int16_t quake;

@@ -127,10 +127,10 @@ TEST_F(TileDrawTest, PaletteBankAndTypeRules) {
     obj_->type = kPaletteFixType;
     obj_->sub_type = kPaletteFixSubType;
     item().palette = 16;
-    object_fix_byte(*obj_) = 1;
+    obj_->flag = 1;
     redraw();
     EXPECT_EQ(item().palette, 1);
-    EXPECT_EQ(object_fix_byte(*obj_), 0);
+    EXPECT_EQ(obj_->flag, 0);
     EXPECT_EQ(sprite(slot_chain(5)[1])->clut, palette_clut_id(768, 1));
     item().palette = 16;
     redraw();

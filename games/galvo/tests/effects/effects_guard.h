@@ -1,26 +1,38 @@
 // Keeps what the effect objects read and write as a test found them (the
 // pools, fighters, draw lists and hot state through ObjectsGuard; the rules
 // switch, the random numbers, the play and clock bytes, the slow motion, the
-// shake, the scroll records, the text-cleared byte and the stand-ins), and
+// shake, the scroll records, the text-cleared byte and the sound state), and
 // starts each test on empty pools with two plain fighters of character 0.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <array>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -53,7 +65,7 @@ protected:
         frame_counter_ = frame_counter;
         music_ = music_state;
         bgm_volume_ = bgm_stored_volume();
-        forward_ = {pending::forward_sounds, pending::last_forward_sound};
+        sound_ = std::make_unique<SoundState>(sound_state);
 
         obj_pools_reset();
         for (int i = 0; i < 2; ++i) {
@@ -86,7 +98,7 @@ protected:
         frame_counter = frame_counter_;
         music_state = music_;
         bgm_set_volume(bgm_volume_);
-        pending::forward_sounds = forward_[0], pending::last_forward_sound = forward_[1];
+        sound_state = *sound_;
         ObjectsGuard::TearDown();
     }
 
@@ -143,7 +155,7 @@ private:
     uint32_t frame_counter_ = 0;
     MusicState music_{};
     int bgm_volume_ = 0;
-    std::array<int, 2> forward_{};
+    std::unique_ptr<SoundState> sound_;
 };
 
 }  // namespace galvo

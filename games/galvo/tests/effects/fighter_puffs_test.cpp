@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/tests/effects/effects_guard.h"

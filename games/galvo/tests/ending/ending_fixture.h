@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/io/io_testhooks.h"
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/engine/battle/ending/ending.h"
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/draw/draw_state.h"
@@ -23,7 +24,9 @@
 #include "games/galvo/engine/ending/ending_shared.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/ending/roll_call.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/engine/video/vram.h"
 #include "games/galvo/tests/modes/flow_fixture.h"

@@ -38,6 +38,27 @@ TEST_F(EndingObjectsTest, AnObjectOfAnotherTypeNeitherMovesNorIsDrawnDuringTheEn
     EXPECT_EQ(other->x_px(), 10);
 }
 
+// The stage objects an ending scene shows run the battle engine's routines:
+// type 13 the scenery tiles (started), 23 the group
+// debris (its sprite bank and a drawn layer), 24 the group object (placed at
+// its group's spot).
+TEST_F(EndingObjectsTest, TheSceneryTilesGroupDebrisAndGroupObjectRunTheirRoutines) {
+    obj_pools_reset();
+    EffectObject* tiles = ending_spawn(13, 1, 10, 10);
+    EffectObject* debris = ending_spawn(23, 0, 10, 10);
+    EffectObject* group = ending_spawn(24, 1, 10, 10);
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_NE(debris, nullptr);
+    ASSERT_NE(group, nullptr);
+    run_frames(1);
+    EXPECT_EQ(tiles->state, 1) << "the tiles started";
+    EXPECT_EQ(debris->state, 1);
+    EXPECT_NE(debris->bank, 0) << "drawn from the stage sprites";
+    EXPECT_EQ(group->state, 1);
+    EXPECT_EQ(group->x_px(), 836);
+    EXPECT_EQ(group->y_px(), 228);
+}
+
 TEST_F(EndingObjectsTest, ShutterBarsSlideInAndSignalOnceBothHaveStopped) {
     obj_pools_reset();
     flow_signal = 0;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/script_controls.h"
@@ -19,11 +20,14 @@
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/hits/hit_tables.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-hits.h"
-#include "games/galvo/engine/pending_f-throws.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/scores/scores.h"
@@ -54,7 +58,7 @@ struct MoveWatch {
 
 // The fight fixture with what a whole round also changes: the other pools
 // and draw lists, the side tables' projectile routines, the hit and throw
-// globals, the fighter loop's, the computer opponent's and the stand-ins'.
+// globals, the fighter loop's, the computer opponent's and the sound state.
 class BoutTest : public FightTest {
 protected:
     void SetUp() override {
@@ -83,11 +87,10 @@ protected:
         keep(&camera, sizeof camera), keep(&bg2_scroll, sizeof bg2_scroll);
         keep(&round_entrance, 1);
         keep(pad_buffers, sizeof pad_buffers);
-        keep(&pending::forward_sounds, sizeof(int)), keep(&pending::last_forward_sound, sizeof(int));
-        keep(&pending::ai_call_count, sizeof(int)), keep(pending::ai_calls, sizeof pending::ai_calls);
+        keep(&sound_state, sizeof sound_state);
         keep(round_destructions, sizeof round_destructions);
         keep(&attract_flag, 1), keep(&score_off, 1), keep(&no_cpu_throw, 1), keep(&alt_stun_set, 1);
-        keep(&scripted_scene, 1), keep(&run_complete, 1), keep(&practice_flag, 1);
+        keep(&scripted_scene, 1), keep(&run_complete, 1), keep(&practice, 1);
         // The cell uploads the fighters' drawers queue.
         keep(upload_queue, sizeof upload_queue), keep(&upload_count, sizeof upload_count);
         keep(cell_cache, sizeof cell_cache);

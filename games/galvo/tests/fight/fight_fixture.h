@@ -3,7 +3,7 @@
 // palettes, flow words, run and text layer), and byte copies of the hot
 // state, the pads, the battle screen, the effect pool, the 16-slot and
 // 20-slot pools (the stage props' of the round intro), the fight's flags,
-// the training record and the stand-ins' counts. Each test starts from two
+// the training record and the engine's bytes. Each test starts from two
 // fighters of full vitality, 200 pixels apart on the ground.
 #pragma once
 #include <gtest/gtest.h>
@@ -11,7 +11,26 @@
 #include <cstring>
 #include <vector>
 
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -22,19 +41,15 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
-#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
 #include "games/galvo/tests/battle/battle_state_kept.h"
 #include "games/galvo/tests/scores/score_fixture.h"
 
@@ -83,7 +98,6 @@ protected:
         keep(&music_state, sizeof music_state);
         keep(&sound_state, sizeof sound_state);
         keep(&frame_swap_flag, sizeof frame_swap_flag);
-        keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
 
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(pad_states, 0, sizeof pad_states);
@@ -102,7 +116,8 @@ protected:
         slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         palette_fade_running = 0;
         paused_side = 0;
-        pending::task_reset();
+        round_intro_reset();
+        small_objects_probe();
         for (int s = 0; s < 2; ++s) {
             FighterRecord& f = fighters[s];
             f.vitality = f.vitality_seen = kFullVitality;
@@ -119,6 +134,20 @@ protected:
         kept_.clear();
         ScoreTest::TearDown();
     }
+
+    // A key-frame palette animator in the 20-slot pool whose key lasts far
+    // longer than a test: each run of the small objects counts it down once,
+    // so small_object_runs() tells how often the pool ran.
+    static constexpr int16_t kProbeKeyFrames = 30000;
+    static void small_objects_probe() {
+        static const PaletteKey keys[2] = {{kProbeKeyFrames, 0, {}}, {0, 0, {}}};
+        Record128& r = pool128[0];
+        r = Record128{};
+        r.in_use = 1, r.type = 1, r.state = 1;
+        key_frame_fields(r).key = keys;
+        key_frame_fields(r).countdown = kProbeKeyFrames;
+    }
+    static int small_object_runs() { return kProbeKeyFrames - key_frame_fields(pool128[0]).countdown; }
 
     // Both sides' button maps in the current option block: the defaults.
     static void default_button_maps() {

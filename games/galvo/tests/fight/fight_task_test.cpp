@@ -1,13 +1,27 @@
 // The fight task: the round clock of the intro, the game speed of a fight,
 // new challengers, the game's reset and the challenger's screen.
-#include "games/galvo/engine/pending_f-score.h"
+#include "console/kernel/kernel.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/fight/fight_task.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "shell/save/save_content.h"
+#include "games/galvo/engine/screens/screen_data.h"
+#include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -61,13 +75,12 @@ TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePasses) {
     flow_at(2, 5, 0);
     int second_passes = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        const int before = pending::objects_runs;
+        const int before = small_object_runs();
         fight_frame();
-        if (pending::objects_runs - before == 2) ++second_passes;
+        if (small_object_runs() - before == 2) ++second_passes;
     }
-    EXPECT_EQ(pending::objects_runs, 13);
+    EXPECT_EQ(small_object_runs(), 13) << "a round frame each pass";
     EXPECT_EQ(second_passes, 3);
-    EXPECT_EQ(pending::battle_frames, 13) << "a battle screen frame each pass";
     EXPECT_EQ(game_flow.frame_count, 13);
     EXPECT_EQ(game_flow.step, 5) << "the round goes on";
 }
@@ -144,6 +157,36 @@ TEST_F(FightTaskTest, TheChallengerScreenRunsItsCaptionForThreeSeconds) {
     EXPECT_EQ(game_flow.timers[4], 22) << "a swap every 8 frames of 179";
 }
 
+// The challenger's screen hides the caption, puts its 16 fixed colours into
+// the text palette (set 8, row 11) and shows caption A; every 8 frames A and
+// B take turns.
+TEST_F(FightTaskTest, TheChallengerCaptionsTakeTurnsEveryEightFramesInTheirOwnColours) {
+    keep(text_entries, sizeof text_entries);
+    text_layer_clear();
+    flow_at(6, 0, 0);
+    round_work = {};
+    const uint8_t dirty = palette_dirty_count;
+    fight_frame();
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(source_palettes[8 * 256 + 176 + i], kChallengerColours[i]) << i;
+        EXPECT_EQ(working_palettes[8 * 256 + 176 + i], kChallengerColours[i]) << i;
+    }
+    EXPECT_GT(palette_dirty_count, dirty) << "the colours are uploaded";
+    const TextEntry& first = text_entries[250];
+    EXPECT_NE(first.page, 0) << "caption A shows";
+    EXPECT_EQ(first.attribute, 0x2B);
+    std::vector<uint8_t> attributes;
+    for (int frame = 1; frame <= 24; ++frame) {
+        fight_frame();
+        attributes.push_back(first.page != 0 ? first.attribute : 0);
+    }
+    // Frames 1-7 still A, 8-15 B, 16-23 A, 24 B.
+    for (int frame = 1; frame <= 24; ++frame) {
+        const bool b = (frame / 8) % 2 == 1;
+        EXPECT_EQ(attributes[size_t(frame - 1)], b ? 0x2E : 0x2B) << "frame " << frame;
+    }
+}
+
 TEST_F(FightTaskTest, ANewGameEnablesTheSidesOfTheMask) {
     struct Case {
         uint8_t mask, kind;
@@ -194,11 +237,10 @@ TEST_F(FightTaskTest, SlowMotionRunsTheRoundEveryRateFramesAndEndsItsMark) {
     flow_at(2, 5, 0);
     slowmo_frames = 4, slowmo_period = 2, slowmo_divider = 2, slowmo_pending = 1;
     fight_frame();  // counter 2: only the battle screen
-    EXPECT_EQ(pending::objects_runs, 0);
-    EXPECT_EQ(pending::battle_frames, 1);
+    EXPECT_EQ(small_object_runs(), 0) << "no round frame";
     EXPECT_EQ(game_flow.frame_count, 0) << "a held frame does not count";
     fight_frame();  // counter 1: back to the rate, the round runs
-    EXPECT_EQ(pending::objects_runs, 1);
+    EXPECT_EQ(small_object_runs(), 1);
     EXPECT_EQ(slowmo_divider, 2);
     EXPECT_EQ(game_flow.frame_count, 1);
     EXPECT_EQ(slowmo_frames, 2);
@@ -215,13 +257,12 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
     round_intro_active = 1;
     round_step();
     EXPECT_EQ(game_flow.sub_step, 3);
-    EXPECT_EQ(pending::battle_frames, 1);
     intro_done = 1;
     round_step();
     EXPECT_EQ(game_flow.sub_step, 4);
     EXPECT_EQ(frame_swap_flag, 1) << "frame swapping back on";
     paused_side = 1;
-    round_step();  // the stand-in's battle screen leaves the scroll where it was
+    round_step();  // the battle screen leaves the scroll where it was
     EXPECT_EQ(game_flow.step, 4);
     EXPECT_EQ(game_flow.sub_step, 0);
     EXPECT_EQ(paused_side, 0) << "no side owns the pause";
@@ -229,6 +270,8 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
 }
 
 TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFiftyFrames) {
+    keep(text_entries, sizeof text_entries);
+    text_layer_clear();
     flow_at(5, 0, 0);
     active_sides = 1;
     fight_frame();
@@ -241,9 +284,11 @@ TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFi
     EXPECT_EQ(game_flow.step, 2);
     fight_frame();
     EXPECT_EQ(game_flow.step, 2) << "screen style 0 waits for mark 2";
+    EXPECT_EQ(text_entries[250].page, 0) << "no caption before";
     game_over_mark = 2;
     fight_frame();
     EXPECT_EQ(game_flow.step, 3);
+    EXPECT_NE(text_entries[250].page, 0) << "the game-over caption shows";
     EXPECT_EQ(game_flow.timers[3], 150);
     EXPECT_EQ(game_over_flag, 1);
     EXPECT_EQ(music_state.playing, 1) << "music 19";
@@ -262,18 +307,40 @@ TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
         const bool had_block = content->block != nullptr;
         content->changed = 1;  // the shell holds a checkpoint of this game
         game_flow.mode = 0;
-        fight_frame();
+        // The fight task in its slot: mode 0 sleeps a frame of its own
+        // besides the task's.
+        game_threads_init();
+        game_thread_set(0, [] {
+            for (;;) {
+                fight_frame();
+                task_sleep(1);
+            }
+        });
+        // The checkpoint's loads wait on the disc in the task: frames (with
+        // the console's time going on) run until the select is skipped.
+        const auto frame = [] {
+            game_thread_scheduler();
+            console::DelayThread(16667);
+        };
+        int frames = 0;
+        while ((game_flow.phase != 1 || save_content_is_dirty()) && ++frames < 600) frame();
         EXPECT_EQ(game_flow.mode, 1);
         EXPECT_EQ(game_flow.phase, 1);
         EXPECT_EQ(fighters[0].select_done, 1);
         EXPECT_EQ(save_content_is_dirty(), 0) << "the checkpoint is taken once";
         EXPECT_EQ(opponent_marks, 1);
         EXPECT_EQ(stage_order_taken, 1);
-        fight_frame();
+        const auto count = game_flow.frame_count;
+        frame();
+        EXPECT_EQ(game_flow.frame_count, count) << "the new game's own frame: no pass";
+        EXPECT_EQ(game_flow.phase, 1);
+        frame();
         EXPECT_EQ(game_flow.phase, 2);
         EXPECT_EQ(game_flow.step, 0);
-        fight_frame();
+        frames = 0;
+        while (game_flow.step == 0 && ++frames < 600) frame();
         EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
+        game_threads_kill();
         EXPECT_EQ(loaded_select, 0) << "no select was shown";
         if (!had_block) content->Clear();  // the block the restore made goes again
         content->changed = changed;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
 
 namespace galvo {
@@ -101,6 +104,59 @@ TEST_F(TrainingTest, AHitDummyGuardsForSixtyFramesThenStandsAgain) {
     }
     EXPECT_EQ(training_guard_countdown, 0);
     EXPECT_EQ(held_back, 59) << "every frame but the one that reaches 0";
+}
+
+// While the dummy guards it crouches against a blow that the opponent's
+// coming animation frame (the next record, or the one its last frame jumps
+// back to) brings lower than 32 over the feet, and stands against a higher
+// one or none; both players' guard heights are held at 224.
+TEST_F(TrainingTest, TheGuardingDummyCrouchesOnlyAgainstALowBlowComing) {
+    struct Case {
+        const char* what;
+        int8_t next_box_y;   // the coming frame's attack box height; 127: no box
+        bool last_frame;     // the current frame jumps back to the one before
+        uint16_t held;
+    } const cases[] = {
+        {"a low blow coming", 10, false, 0x2000 | 0x4000},
+        {"a blow at 31", 31, false, 0x2000 | 0x4000},
+        {"a blow at 32", 32, false, 0x2000},
+        {"a high blow", 60, false, 0x2000},
+        {"no attack box", 127, false, 0x2000},
+        {"the last frame jumps back onto a low blow", 10, true, 0x2000 | 0x4000},
+    };
+    play_kind = 3;
+    FighterRecord& dummy = fighters[0];
+    FighterRecord& other = fighters[1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Three frame records: a jump-back frame needs one before it.
+        static uint8_t frames[3][24];
+        static uint8_t attack_boxes[2][12];
+        std::memset(frames, 0, sizeof frames);
+        std::memset(attack_boxes, 0, sizeof attack_boxes);
+        attack_boxes[1][1] = uint8_t(c.next_box_y);
+        const int current = 1;
+        const int coming = c.last_frame ? 0 : 2;
+        if (c.next_box_y != 127) frames[coming][12] = 1;
+        if (c.last_frame) {
+            AnimFrame8* head = reinterpret_cast<AnimFrame8*>(frames[current]);
+            head->attribute = int16_t(0x8000);
+            head->jump = -1;
+        }
+        other.anim = frames[current];
+        other.attr = reinterpret_cast<AnimFrame8*>(frames[current])->attribute;
+        other.box_tables[4] = console::Ref32<const uint8_t>(&attack_boxes[0][0]).raw();
+        dummy.facing = 0;
+        dummy.attacking = 0;
+        guard_heights[0] = 300, guard_heights[1] = 100;
+        training_guard_countdown = 30;
+        dummy.vitality = dummy.vitality_seen;
+        dummy.buttons = 0;
+        training_dummy_step();
+        EXPECT_EQ(dummy.buttons, c.held);
+        EXPECT_EQ(guard_heights[0], 224);
+        EXPECT_EQ(guard_heights[1], 100);
+    }
 }
 
 TEST_F(TrainingTest, AnIdleDummyGetsItsVitalityBackAfterFortyFrames) {

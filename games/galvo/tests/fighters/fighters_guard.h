@@ -18,8 +18,11 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 

@@ -1,10 +1,22 @@
-// The frame end's state, the palette stores and the stand-ins' state kept as
+// The frame end's state, the palette stores and the engine's bytes kept as
 // a test found them, on the display of the ordering-table tests.
 #pragma once
 #include <cstring>
 #include <vector>
 
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
@@ -13,9 +25,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/flow/game_flow.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/tests/ot/ot_fixture.h"
 
 namespace galvo {
@@ -31,7 +41,7 @@ protected:
         keep(draw_buffers), keep(draw_state()), keep(play_kind);
         keep(play_sub_kind), keep(active_sides), keep(cpu_versus_cpu), keep(ending_flag);
         keep(fighters), keep(throw_side_bits);
-        keep(pending::vibration_option);
+        keep(engine_records.current_options);
     }
     void TearDown() override {
         for (const Kept& k : kept_) std::memcpy(k.at, k.bytes.data(), k.bytes.size());

@@ -1,7 +1,16 @@
 // Pad states read from the pad buffers, the vibration patterns' priorities,
 // the ramp of a running vibration, a hit's routing to the pads, and the
 // fighters' hit check.
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/tests/frame/frame_fixture.h"
 
 namespace galvo {
@@ -212,7 +221,7 @@ TEST_F(FrameTest, HitVibrationRoutesHalvesToThePads) {
             vibration_skip_mark = c.skip_before;
             game_flow.mode = c.flow_mode;
             ending_flag = c.ending;
-            pending::vibration_option = c.option;
+            engine_records.current_options.bytes[kOptionVibration] = uint8_t(c.option);
             fighters[0].vitality = 0;
             fighters[1].vitality = c.vitality;
             vibration_hit(c.side, c.code, c.kind);

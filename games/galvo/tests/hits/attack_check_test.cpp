@@ -3,6 +3,7 @@
 // comes from.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/tests/hits/hits_guard.h"
 
 namespace galvo {

@@ -1,6 +1,6 @@
 // Keeps what the hit resolution and the vitality routines touch (the pools,
-// the match and round bytes, the scratch values and counters, the stand-ins'
-// records, the vibration records) as a test found them, over the fighters'
+// the match and round bytes, the scratch values and counters, the
+// vibration records) as a test found them, over the fighters'
 // own guard. Gives both fighters frames with three body boxes, a weak spot,
 // an attack box and a push box, and an attack box the test fills.
 #pragma once
@@ -12,9 +12,21 @@
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/pending_f-hits.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
@@ -31,7 +43,7 @@ protected:
         keep(match_state), keep(chip), keep(hit_defence), keep(hit_score_index), keep(ko_score_index);
         keep(cpu_hits_count), keep(weak_spot_count), keep(projectile_hit_marker), keep(hit_box);
         keep(weak_spot_hit), keep(box_a_centre), keep(box_b_centre), keep(overlap_y), keep(body_centres);
-        keep(body_depths), keep(frame_counter), keep(engine_records), keep(practice_flag);
+        keep(body_depths), keep(frame_counter), keep(engine_records), keep(practice);
         keep(projectile_routine_table), keep(projectile_slot), keep(shake_active), keep(cpu_versus_cpu);
         keep(stun_add), keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);

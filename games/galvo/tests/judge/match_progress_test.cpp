@@ -2,12 +2,17 @@
 // versus play, the continue screen, the beaten characters and the records.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <cstring>
+
 #include <string>
 #include <vector>
 
 #include "console/kernel/kernel_testhooks.h"
 #include "console/io/io_testhooks.h"
 
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
@@ -189,9 +194,9 @@ TEST_F(JudgeTest, AVersusWinWithoutARoundLostIsAStraightWinForTheLocalPlayer) {
         fighters[0].rounds_won = c.loser_rounds;
         fighters[1].rounds_won = 1;
         round_work.round_winner = 2;
-        const int straight = pending::straight_counts;
+        const int32_t straight = recorder()->noDownCount;
         versus_progress();
-        EXPECT_EQ(pending::straight_counts - straight, c.straight) << c.local << " " << int(c.loser_rounds);
+        EXPECT_EQ(recorder()->noDownCount - straight, c.straight) << c.local << " " << int(c.loser_rounds);
     }
 }
 
@@ -230,6 +235,12 @@ TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
 }
 
 TEST_F(JudgeTest, TheOnlyPlayerLosingGoesToTheContinueScreen) {
+    // The background planes' tables, kept: the continue's fade clears them.
+    const auto kept1 = std::make_unique<Layer1Lists>(bg1_lists);
+    const auto kept2 = std::make_unique<Layer2Lists>(bg2_lists);
+    bg_lists_clear();
+    const auto cleared = std::make_unique<Layer2Lists>(bg2_lists);
+    bg2_lists.a.ot[0][3] = bg2_lists.a.ot[1][5] = 0x00ABCDEF;  // a plane's chains linked
     players_byte = 1;
     FighterRecord& p = fighters[0];
     p.pad_driven = 1, p.panel_active = 1, p.character = 10;
@@ -248,6 +259,10 @@ TEST_F(JudgeTest, TheOnlyPlayerLosingGoesToTheContinueScreen) {
     EXPECT_EQ(p.last_character, 10);
     EXPECT_EQ(run_state.beaten[10], 0);  // a computer win marks nothing
     EXPECT_EQ(run_state.wins, 0);
+    EXPECT_EQ(std::memcmp(bg2_lists.a.ot, cleared->a.ot, sizeof bg2_lists.a.ot), 0)
+        << "the background's ordering tables cleared during the fade";
+    bg1_lists = *kept1;
+    bg2_lists = *kept2;
 }
 
 TEST_F(JudgeTest, TwoPlayersMarkEachCharacterOnceAndCharacterEightOncePerGame) {

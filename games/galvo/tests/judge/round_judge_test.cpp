@@ -9,6 +9,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
+#include "games/galvo/tests/sound/sound_fixture.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
 #include "games/galvo/tests/vitality/feedback_watch.h"
 #include "tools/testdisc/pixel_font.h"
@@ -83,10 +84,10 @@ TEST_F(JudgeTest, AKnockOutAtFullVitalityCountsForTheLocalWinnerOfAWirelessGame)
         round_start(50);
         fighters[1].vitality = c.winner_vitality;
         fighters[0].vitality = -1;
-        const int perfect = pending::perfect_counts;
+        const int32_t perfect = recorder()->noDamageCount;
         round_judge();
         EXPECT_EQ(round_work.round_winner, 2);
-        EXPECT_EQ(pending::perfect_counts - perfect, c.perfect) << c.local << " " << c.winner_vitality;
+        EXPECT_EQ(recorder()->noDamageCount - perfect, c.perfect) << c.local << " " << c.winner_vitality;
     }
 }
 
@@ -250,10 +251,10 @@ TEST_F(JudgeTest, SpecialStagesAreDecidedByTheirPoints) {
     round_judge();
     EXPECT_EQ(round_work.round_winner, 0);  // waits for the target
     scene_event_flag = 1;
-    const int sounds = pending::forward_sounds;
+    load_common_sound_banks();
     round_judge();
-    EXPECT_EQ(pending::forward_sounds, sounds + 1);
-    EXPECT_EQ(pending::last_forward_sound, 85);
+    EXPECT_EQ(queued_effects(37), 1) << "sound 85 (effect 37) for the cleared stage";
+    EXPECT_NE(text_entries[250].page, 0) << "the cleared caption shows";
     EXPECT_EQ(round_work.stage_cleared, 1);
     EXPECT_EQ(round_work.round_winner, 2);
 

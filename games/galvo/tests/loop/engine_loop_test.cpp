@@ -1,6 +1,7 @@
 // The engine's start, full reset, game cycles and frames with the real boot
 // task, watched through the calls they make, the files they open and the
 // words they leave.
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/tests/loop/loop_fixture.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/tests/startup/handover_sender.h"
@@ -28,7 +29,7 @@ TEST_F(LoopTest, StartBringsUpTheShellAndZeroesTheOffsets) {
         offsets_after[1] = draw_state().draw_ofs_y;
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
-    EXPECT_EQ(pending::loop_calls, Calls{}) << "the start calls only the shell, the start-up and the frame end";
+    EXPECT_EQ(loop_spy::calls, Calls{}) << "the start calls only the shell, the start-up and the frame end";
     EXPECT_EQ(boot_state_after, 0);
     EXPECT_EQ(offsets_after[0], 0);
     EXPECT_EQ(offsets_after[1], 0);
@@ -41,7 +42,7 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
     };
     const Case cases[] = {{-1, true}, {0, false}, {1, false}};
     for (const Case& c : cases) {
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
         std::memset(cell_staging, 0x5A, kCellStagingArea);
         std::memset(game_overlay_buffer(), 0x5A, kGameOverlayArea);
         for (DrawBuffer& b : draw_buffers) std::memset(b.prims, 0, kDrawPrimAreaBytes);
@@ -63,7 +64,7 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
             files = galvo_files_opened();
         });
         Calls want = {"card_init", "vibration_reset", "psx_pad_init_buffers"};
-        EXPECT_EQ(pending::loop_calls, engine_calls(want)) << "boot_state " << c.boot_state;
+        EXPECT_EQ(loop_spy::calls, engine_calls(want)) << "boot_state " << c.boot_state;
         // The test file of row 9 is not on the disc: only the GALVO game files
         // of rows 3 and 13.
         EXPECT_EQ(files, (Files{"GAMEG.BIN", "GAME2G.BIN"})) << "boot_state " << c.boot_state;
@@ -97,14 +98,14 @@ TEST_F(LoopTest, ACycleAfterAnotherEditionReloadsTheGameFilesFirst) {
     for (const Case& c : cases) {
         static Files files;
         run_on_disc([&c] {
-            pending::loop_calls.clear();
+            loop_spy::calls.clear();
             std::memset(game_overlay_buffer(), 0x5A, kGameOverlayArea);
             hot_state().boot_state = c.boot_state;
             edition_byte = c.edition;
             engine_cycle_begin();
             files = galvo_files_opened();
         });
-        EXPECT_EQ(pending::loop_calls, Calls{}) << "the cycle's start calls only the shell and the frame end";
+        EXPECT_EQ(loop_spy::calls, Calls{}) << "the cycle's start calls only the shell and the frame end";
         EXPECT_EQ(files, (c.reloads ? Files{"GAMEG.BIN", "GAME2G.BIN"} : Files{}))
             << c.boot_state << " " << int(c.edition);
         // The game overlay's first 350,208 bytes (all within the demonstration
@@ -130,7 +131,7 @@ TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     plane_order = 0;
     run_on_disc([] {
         engine_cycle_begin();
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
         outcomes[0] = engine_frame();
         slot0_after_first = game_thread_slots[0].state;
         outcomes[1] = engine_frame();
@@ -142,7 +143,7 @@ TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     frame.push_back("vram_upload_flush");
     Calls want = frame;
     want.insert(want.end(), frame.begin(), frame.end());
-    EXPECT_EQ(pending::loop_calls, engine_calls(want));
+    EXPECT_EQ(loop_spy::calls, engine_calls(want));
     // The boot task ran in the first frame: its first boot screen's words
     // are set, and it sleeps through its 30-frame pause.
     EXPECT_EQ(booted_once, 1);
@@ -162,7 +163,7 @@ TEST_F(LoopTest, QuitAndSoftResetEndTheCycleThroughTheSystemUpdate) {
         first = engine_frame();  // the boot task's first frame
         quit_request = 1;
         soft_reset_request = 1;
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
         music_state.playing = 1;
         music_state.phase = 2;
         sound_state.queue[5].used = 1;
@@ -181,7 +182,7 @@ TEST_F(LoopTest, QuitAndSoftResetEndTheCycleThroughTheSystemUpdate) {
     for (const char* s : {"scene_set_menu_lock -1 1", "ending_text_stop", "scene_set_menu_lock 0 -1", "vibration_stop",
                           "shell_system_update"})
         want.push_back(s);
-    const Calls got = pending::loop_calls;
+    const Calls got = loop_spy::calls;
     want = engine_calls(want);
     ASSERT_GE(got.size(), want.size());
     EXPECT_EQ(Calls(got.begin(), got.begin() + static_cast<long>(want.size())), want);
@@ -218,7 +219,7 @@ TEST_F(LoopTest, LeaveRequestsByKind) {
     };
     for (const Case& c : cases) {
         static FrameOutcome outcome;
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
         quit_request = c.quit;
         soft_reset_request = c.soft;
         exit_request = c.exit;
@@ -254,6 +255,11 @@ TEST_F(LoopTest, AWonOrNewWirelessGameStartsBothConsolesAlike) {
     random_call_count = 77;
     game_flow.frame_count = 500;
     speed_pattern_pos = 6;
+    // The sides' match statistics: side 0's rounds won go with them, side
+    // 1's stay.
+    match_state.matches_won[0] = 4, match_state.matches_won[1] = 5;
+    match_state.win_streak[0] = 2, match_state.win_streak[1] = 3;
+    fighters[0].rounds_won = 1, fighters[1].rounds_won = 2;
     run_on_disc([] {
         net_lobby().received_session_number = 0x1234;  // the number both consoles share
         engine_frame();
@@ -264,7 +270,12 @@ TEST_F(LoopTest, AWonOrNewWirelessGameStartsBothConsolesAlike) {
     EXPECT_EQ(random_call_count, 0u);
     EXPECT_EQ(game_flow.frame_count, 0);
     EXPECT_EQ(speed_pattern_pos, 0);
-    EXPECT_TRUE(called("side_match_stats_clear"));
+    EXPECT_EQ(match_state.matches_won[0], 0);
+    EXPECT_EQ(match_state.matches_won[1], 0);
+    EXPECT_EQ(match_state.win_streak[0], 0);
+    EXPECT_EQ(match_state.win_streak[1], 0);
+    EXPECT_EQ(fighters[0].rounds_won, 0) << "side 0's rounds-won byte included";
+    EXPECT_EQ(fighters[1].rounds_won, 2) << "side 1's not";
     EXPECT_TRUE(called("net_exchange_hold"));
     const auto same = [](const WirelessRecordBlock& b) {
         return std::memcmp(&b, &kEditionDefaults.wireless, sizeof b) == 0;
@@ -290,7 +301,7 @@ TEST_F(LoopTest, RoundHandshakeWords) {
         {0, 2, 2, 5, 0, 0, 0, 1, 0, 5, 0, false, true},   // B first clears C, so C's test finds 0
     };
     for (const Case& c : cases) {
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
         round_word_a = c.a;
         round_word_b = c.b;
         round_word_c = c.c;
@@ -320,7 +331,7 @@ TEST_F(LoopTest, ARestartRequestRunsTheFullResetAgain) {
         outcome = engine_frame();
         EXPECT_EQ(game_thread_slots[0].thread, 0) << "the tasks are killed";
         EXPECT_EQ(hot_state().boot_state, -1);
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
         console::test::keep_logs(true);
         sound_state.program_bytes[0] = 1;  // a bank in slot 0
         engine_outer_pass();
@@ -333,7 +344,7 @@ TEST_F(LoopTest, ARestartRequestRunsTheFullResetAgain) {
     EXPECT_EQ(sound_state.program_bytes[0], 0) << "the reset after a restart stops the engine's sound";
     EXPECT_EQ(boot_state, 0);
     EXPECT_EQ(restart_request, 0);
-    EXPECT_EQ(pending::loop_calls.front(), "card_init") << "the outer pass is the full reset";
+    EXPECT_EQ(loop_spy::calls.front(), "card_init") << "the outer pass is the full reset";
     EXPECT_EQ(files, (Files{"GAMEG.BIN", "GAME2G.BIN"}));
 }
 
@@ -449,7 +460,7 @@ TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
     add(reset, 1);      // the outer loop again
     add(frame, 31);
     add(stopped, 1);
-    EXPECT_EQ(pending::loop_calls, want);
+    EXPECT_EQ(loop_spy::calls, want);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Keeps the loop's words, the records and buffers it touches, what the boot
-// task and the loaders touch (LoaderTest) and the stand-ins' notes as a test
+// task and the loaders touch (LoaderTest) and the engine steps' notes as a test
 // found them; runs a body over the test disc with the file logs kept; helpers
 // to read the call notes and the files opened.
 #pragma once
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/kernel/run.h"
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
@@ -22,12 +23,22 @@
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/flow/game_flow.h"
-#include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/save/system_data.h"
@@ -36,9 +47,12 @@
 #include "shell/shell_reset.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
+#include "games/galvo/tests/support/loop_spy.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
+
+namespace loop_spy = galvo_test::loop_spy;
 
 // The files opened in the module's data folder since the logs were turned on,
 // by name, in order.
@@ -53,7 +67,7 @@ inline std::vector<std::string> galvo_files_opened() {
 // Engine frames run since the notes were cleared: each begins with one
 // wireless link step.
 inline int frames_run() {
-    const auto& all = pending::loop_calls;
+    const auto& all = loop_spy::calls;
     return static_cast<int>(std::count(all.begin(), all.end(), std::string("net_link_frame")));
 }
 
@@ -77,20 +91,24 @@ protected:
         LoaderTest::SetUp();
         saved_words_ = words();
         saved_records_ = engine_records;
+        saved_match_ = match_state;
+        for (int i = 0; i < 2; ++i) saved_fighters_[i] = fighters[i];
         saved_staging_.assign(cell_staging, cell_staging + kCellStagingArea);
         for (int i = 0; i < 2; ++i) std::memcpy(saved_prims_[i], draw_buffers[i].prims, kDrawPrimAreaBytes);
-        saved_calls_ = pending::loop_calls;
+        saved_calls_ = loop_spy::calls;
         put(Words{});
         game_threads_init();
-        pending::loop_calls.clear();
+        loop_spy::calls.clear();
     }
     void TearDown() override {
         game_threads_init();
         put(saved_words_);
         engine_records = saved_records_;
+        match_state = saved_match_;
+        for (int i = 0; i < 2; ++i) fighters[i] = saved_fighters_[i];
         std::copy(saved_staging_.begin(), saved_staging_.end(), cell_staging);
         for (int i = 0; i < 2; ++i) std::memcpy(draw_buffers[i].prims, saved_prims_[i], kDrawPrimAreaBytes);
-        pending::loop_calls = saved_calls_;
+        loop_spy::calls = saved_calls_;
         LoaderTest::TearDown();
     }
 
@@ -190,20 +208,22 @@ protected:
 
     // The notes from the first one equal to `from` on (all when empty).
     static std::vector<std::string> calls_from(const std::string& from) {
-        const auto& all = pending::loop_calls;
+        const auto& all = loop_spy::calls;
         auto it = from.empty() ? all.begin() : std::find(all.begin(), all.end(), from);
         return {it, all.end()};
     }
     static bool called(const std::string& call) {
-        const auto& all = pending::loop_calls;
+        const auto& all = loop_spy::calls;
         return std::find(all.begin(), all.end(), call) != all.end();
     }
     static int count(const std::string& call) {
-        const auto& all = pending::loop_calls;
+        const auto& all = loop_spy::calls;
         return static_cast<int>(std::count(all.begin(), all.end(), call));
     }
 
     Words saved_words_{};
+    MatchState saved_match_{};
+    FighterRecord saved_fighters_[2];
     EngineRecords saved_records_{};
     std::vector<uint8_t> saved_staging_;
     uint8_t saved_prims_[2][kDrawPrimAreaBytes];

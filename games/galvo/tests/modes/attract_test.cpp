@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/modes/title_menu.h"
@@ -39,7 +40,7 @@ GameThreadSlot g_after;
     for (;;) {
         CycleWatch& w = *g_watch;
         ++w.frame;
-        if (w.game_task_at < 0 && game_thread_slots[0].entry == game_task) w.game_task_at = w.frame;
+        if (w.game_task_at < 0 && is_game_task(game_thread_slots[0].entry)) w.game_task_at = w.frame;
         if (w.game_task_at >= 0) {
             if (w.spans.empty() || w.spans.back().mode != game_flow.mode) {
                 if (!w.spans.empty() && w.spans.back().mode == 5) w.demo_round_settled = round_work.round_settled;
@@ -205,7 +206,7 @@ TEST_F(AttractTest, StartInTheCycle) {
         g_case = {"a choice during the demonstration", 5, 1, 0, 1, 1};
         title_next_flag = 0;
         run_slot0_task(start_check_task, 200, nullptr, g_after);
-        EXPECT_EQ(g_after.entry, game_task) << g_case.what;
+        EXPECT_TRUE(is_game_task(g_after.entry)) << g_case.what;
         EXPECT_EQ(title_next_flag, 1) << g_case.what << ": the title with the exit request set";
     });
 }

@@ -12,8 +12,14 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/camera/camera.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
-#include "games/galvo/engine/battle/round_intro_seam.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/camera/round_intro.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -25,7 +31,6 @@
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/ending/roll_call.h"
 #include "games/galvo/engine/battle/flow_objects/flow_objects.h"
-#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
@@ -40,8 +45,6 @@
 #include "games/galvo/engine/modes/title_menu.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/sound/music.h"
@@ -63,7 +66,7 @@ protected:
         LoaderTest::SetUp();
         Kept& k = flow_kept_;
         k.keep(game_flow), k.keep(screen_phase), k.keep(play_kind), k.keep(play_sub_kind), k.keep(active_sides);
-        k.keep(attract_flag), k.keep(demo_flag), k.keep(title_next_flag), k.keep(demo_next_flag);
+        k.keep(attract_flag), k.keep(demo_flag), k.keep(no_damage), k.keep(title_next_flag), k.keep(demo_next_flag);
         k.keep(title_sequence_flag), k.keep(continue_offered), k.keep(ranking_allowed), k.keep(select_finished), k.keep(arcade_select_lists);
         k.keep(cleared_character_mask), k.keep(next_select), k.keep(screen_step_flag), k.keep(tally_flags), k.keep(bonus_total), k.keep(caption_close);
         k.keep(location_arrived), k.keep(map_flash_done), k.keep(banner_up);

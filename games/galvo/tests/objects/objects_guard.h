@@ -1,5 +1,5 @@
 // Keeps the pools, the fighter records, the draw lists, the tile-patch list,
-// the hot state and the stand-ins' state as a test found them, and puts them
+// the hot state and the engine's bytes as a test found them, and puts them
 // back when it ends.
 #pragma once
 #include <gtest/gtest.h>
@@ -11,8 +11,14 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/battle/scroll_state_kept.h"
 
@@ -48,7 +54,7 @@ protected:
         s.bytes[0] = stage_work_flag, s.bytes[1] = game_task_latch, s.bytes[2] = fighter_order;
         s.tile_last = tile_patch_last;
         s.run = run_state;
-        s.restores = pending::game_mode_restores;
+        s.game_types[0] = game_type, s.game_types[1] = game_type_saved;
     }
     void TearDown() override {
         Saved& s = *saved_;
@@ -77,7 +83,7 @@ protected:
         stage_work_flag = s.bytes[0], game_task_latch = s.bytes[1], fighter_order = s.bytes[2];
         tile_patch_last = s.tile_last;
         run_state = s.run;
-        pending::game_mode_restores = s.restores;
+        game_type = s.game_types[0], game_type_saved = s.game_types[1];
     }
 
 private:
@@ -106,7 +112,7 @@ private:
         uint8_t frees[5], bytes[3];
         TilePatchEntry* tile_last;
         RunState run;
-        int restores;
+        int16_t game_types[2];
     };
     std::unique_ptr<Saved> saved_;
 };

@@ -87,7 +87,8 @@ TEST_F(ResetsTest, RunStateClearZeroesTheRunState) {
 
 TEST_F(ResetsTest, GameTaskRestartRestoresTheModeAndStartsTheGameTaskAgain) {
     game_task_latch = 1;
-    const int restores = pending::game_mode_restores;
+    game_type = 2;
+    game_type_saved = 10;
     static GameTaskEntry replaced_by;
     static int32_t replaced_state;
     replaced_by = nullptr;
@@ -100,7 +101,7 @@ TEST_F(ResetsTest, GameTaskRestartRestoresTheModeAndStartsTheGameTaskAgain) {
         replaced_state = game_thread_slots[0].state;
         game_threads_kill();
     });
-    EXPECT_EQ(pending::game_mode_restores, restores + 1);
+    EXPECT_EQ(game_type, 10) << "the game-type word back from its copy";
     EXPECT_EQ(game_task_latch, 0);
     EXPECT_EQ(replaced_by, &game_task) << "the slot holds the game task";
     EXPECT_EQ(replaced_state, kSlotRestart) << "to be started on a new thread";

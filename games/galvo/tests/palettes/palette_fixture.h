@@ -1,4 +1,4 @@
-// Keeps the palette stores, the fade channels and the stand-ins' state as a
+// Keeps the palette stores, the fade channels and the engine's bytes as a
 // test found them, and steps the game-task slots frame by frame.
 #pragma once
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/text/text_guard.h"
 #include "games/galvo/engine/sound/music.h"
@@ -36,7 +36,7 @@ protected:
         save(saved_);
         clear_state();
     }
-    // A fresh start: stores, channels and stand-ins cleared, swapping on.
+    // A fresh start: stores, channels cleared, swapping on.
     static void clear_state() {
         game_threads_init();
         std::memset(source_palettes, 0, sizeof source_palettes);

@@ -25,7 +25,14 @@
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
 #include "testing/shell_harness/shell_pad_player.h"
 
 namespace galvo_test {

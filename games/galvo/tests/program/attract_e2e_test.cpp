@@ -33,6 +33,7 @@ struct Watched {
     bool demo_fight_pad_driven = false;  // a side pad-driven in its fight
     int demo_clock_low = galvo::kDemoClock;
     bool demo_round_ended = false;
+    bool demo_settling = false;  // the round decided in the last fight frame seen
     int demo_stage_bank_ours = 0;      // fight frames whose stage sprites (tile bank 2) are our pictures
     int high_score_frames = 0;         // frames of the high-score screen's table shown
     bool other_task = false;           // slot 0 held another task than the game task
@@ -54,9 +55,12 @@ void look() {
         ++w.demo_fight_frames;
         if (fighters[0].pad_driven || fighters[1].pad_driven) w.demo_fight_pad_driven = true;
         w.demo_clock_low = std::min<int>(w.demo_clock_low, demo_state.clock);
-        if (round_work.round_settled) w.demo_round_ended = true;
+        w.demo_settling = round_work.round_winner != 0;
         if (tile_banks[2].items.get() == prop_bank().items.get()) ++w.demo_stage_bank_ours;
     }
+    // The demonstration ends in the frame its round is settled: the round
+    // was decided in its last fight frame seen, and the demonstration is over.
+    if (game_flow.mode == 6 && w.demo_settling && round_work.round_settled) w.demo_round_ended = true;
     if (game_flow.mode == 7 && game_flow.phase == 1) ++w.high_score_frames;
 }
 

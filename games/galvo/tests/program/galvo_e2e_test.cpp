@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kFrames = 3600;
-constexpr int kEvery = 300;
+constexpr int kEvery = 100;
 
 // The picture is 384 x 240. On a new stick the display mode is 3 and the
 // screen size full screen: the picture's lines 12 to 231 (12 cut at the top,

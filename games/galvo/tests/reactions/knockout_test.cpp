@@ -53,6 +53,37 @@ TEST_F(KnockOutTest, EachActionFallsWithItsSetsAndFinishesAtTheFlightsEnd) {
     }
 }
 
+// The open point of character 8's companion at the knock-out: the fall
+// first refreshes its companion (the first attached object) whatever a
+// flash or a hit left in it: in use, owned by the fighter, in its side's
+// palette (5 on side 0, 20 on side 1). Other characters' attached objects
+// are left as they are.
+TEST_F(KnockOutTest, CharacterEightsFallRefreshesItsCompanionFirst) {
+    const struct {
+        uint8_t character, side;
+        int16_t palette_after;
+        uint8_t in_use_after;
+    } cases[] = {{8, 1, 20, 1}, {8, 0, 5, 1}, {5, 1, 7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.character));
+        static SmallRecord companion;
+        companion = SmallRecord{};
+        companion.palette = 7;  // a flash's palette
+        f().character = c.character, f().side = c.side;
+        f().attached_object = &companion;
+        f().action() = 0, f().step = 0, f().finished = 0;
+        fighter_out_routine();
+        EXPECT_EQ(companion.palette, c.palette_after);
+        EXPECT_EQ(companion.in_use, c.in_use_after);
+        if (c.character == 8) EXPECT_EQ(companion.owner.get(), &f());
+        EXPECT_EQ(f().step, 1) << "the fall goes on";
+        f().attached_object = nullptr;
+    }
+    f().character = 8, f().action() = 0, f().step = 0;
+    fighter_out_routine();  // no companion: nothing to refresh
+    EXPECT_EQ(f().step, 1);
+}
+
 TEST_F(KnockOutTest, AFlightAlreadyDoneFinishesAtOnce) {
     f().action() = 1, f().finished = 0;
     fighter_out_routine();

@@ -7,8 +7,13 @@
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 
+#include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/tests/run/run_guard.h"
 
 namespace galvo {
@@ -223,6 +228,52 @@ TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     EXPECT_EQ(run_counter, 5);
     EXPECT_EQ(run_state.points, 96);
     EXPECT_EQ(run_state.cpu_level_global, 12);
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+// The last possible round of a match (round index + 1 = twice the rounds to
+// win: versus by its option, the other play kinds by two wins) counts no
+// score under the GALVO and WEXA rules; QZ3's rules score all the same.
+TEST_F(RoundStartTest, TheLastPossibleRoundOfAMatchScoresNoThrow) {
+    struct Case {
+        const char* what;
+        uint8_t kind, to_win;
+        int16_t round_index;
+        uint8_t off;
+    } const cases[] = {
+        {"arcade, round 1", 0, 2, 0, 0},    {"arcade, round 3", 0, 2, 2, 0},
+        {"arcade, round 4", 0, 2, 3, 1},    {"arcade ignores the versus option", 0, 1, 1, 0},
+        {"versus to 1, round 1", 1, 1, 0, 0}, {"versus to 1, round 2", 1, 1, 1, 1},
+        {"versus to 3, round 5", 1, 3, 4, 0}, {"versus to 3, round 6", 1, 3, 5, 1},
+        {"training, round 4", 3, 2, 3, 1},
+    };
+    const uint8_t kept_to_win = rounds_to_win, kept_off = score_off;
+    const MatchState kept_match = match_state;
+    TextEntry kept_text[kTextEntries];
+    std::memcpy(kept_text, text_entries, sizeof kept_text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_kind = c.kind;
+        rounds_to_win = c.to_win;
+        match_state.round_index = c.round_index;
+        round_start_setup();
+        EXPECT_EQ(score_off, c.off);
+        fighters[0].pad_driven = 1;
+        fighters[0].score = 0;
+        throw_score_award(2, 4, 0);  // the GALVO rules: entry 4, 1000 points
+        EXPECT_EQ(fighters[0].score, c.off ? 0u : 1000u);
+        fighters[0].score = 0;
+        throw_score_award(0, 4, 0);  // the QZ3 rules
+        EXPECT_EQ(fighters[0].score, 1000u);
+    }
+    rounds_to_win = kept_to_win, score_off = kept_off;
+    match_state = kept_match;
+    std::memcpy(text_entries, kept_text, sizeof kept_text);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Keeps the run state, the work blocks, the fighter records, the option
-// block, the random state and the stand-ins' bytes as a test found them,
+// block, the random state and the engine's bytes as a test found them,
 // and gives each test a clean one-player start.
 #pragma once
 #include <gtest/gtest.h>
@@ -12,8 +12,9 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"

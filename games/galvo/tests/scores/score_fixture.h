@@ -1,5 +1,5 @@
 // Keeps the fighters, the scores, the round work and match state, the running
-// records and the stand-ins' bytes as a test found them (the palette fixture
+// records and the engine's bytes as a test found them (the palette fixture
 // keeps the palettes, the flow words, the run state and the text layer, and
 // clears the run state), and starts
 // each test from a cleared round in arcade play.
@@ -15,7 +15,13 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/scores/typewriter.h"
@@ -64,6 +70,8 @@ protected:
         PaletteTest::TearDown();
     }
 
+    // The shell's play recorder (its counters of a wireless game).
+    CPlayRecorder* recorder() { return &*recorder_; }
     // The play recorder's miss: its no-miss flag cleared.
     bool miss_noted() { return recorder_->noMiss == 0; }
     void miss_clear() { recorder_->noMiss = 1; }
@@ -80,21 +88,9 @@ protected:
     }
 
 private:
-    struct Counts {
-        int perfect, straight, captions, sounds, sound;
-    };
-    void counts_save() {
-        Counts& c = saved_counts_;
-        c.perfect = pending::perfect_counts;
-        c.straight = pending::straight_counts, c.captions = pending::captions_shown;
-        c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
-    }
-    void counts_restore() const {
-        const Counts& c = saved_counts_;
-        pending::perfect_counts = c.perfect;
-        pending::straight_counts = c.straight, pending::captions_shown = c.captions;
-        pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
-    }
+    // The sounds the judgement and the scores queue.
+    void counts_save() { saved_sound_ = std::make_unique<SoundState>(sound_state); }
+    void counts_restore() const { sound_state = *saved_sound_; }
     struct State {
         FighterRecord fighters[2];
         RoundWork round;
@@ -137,7 +133,7 @@ private:
     uint8_t saved_record_[72];
     uint8_t saved_no_miss_ = 0;
     std::unique_ptr<State> state_ = std::make_unique<State>();
-    Counts saved_counts_{};
+    std::unique_ptr<SoundState> saved_sound_;
 };
 
 }  // namespace galvo

@@ -5,6 +5,9 @@
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/scores/score_fixture.h"
+#include "games/galvo/tests/screen_text/drawn_text.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/panels/panels.h"
 
 namespace galvo {
 namespace {
@@ -143,6 +146,32 @@ TEST_F(ScoreTest, TheBarShowsTheHighScoreAndTheScoresOfTheSidesInPlay) {
     play_kind = 1;
     score_bar_setup();
     EXPECT_EQ(text_entries[kScoreEntriesHigh + 2].page, 0);
+}
+
+// The score bar as a person reads it off the drawn text layer: its top line
+// "HI", the leader's initials (from x 130) and the high score (from x 171,
+// y 240), and below it, 10 pixels down, side 0's "1P" (x 49) and its score
+// (from x 81, y 230); each line read in its own 9 rows, so that letters of
+// one line reaching into the other do not read.
+TEST_F(ScoreTest, TheScoreBarsTwoLinesReadApartWithTheLeadersInitials) {
+    RankEntry kept = ranking[0];
+    ranking[0].score = 50000;
+    ranking[0].name[0] = 'T', ranking[0].name[1] = 'W', ranking[0].name[2] = 'Y';
+    high_score = 50000;
+    fighters[0].panel_active = 1, fighters[0].score = 12345;
+    text_layer_clear();
+    score_bar_setup();
+    top_score_draw();
+    const console::Rgba f = drawn_text::text_layer_picture();
+    ranking[0] = kept;
+    const auto letters = drawn_text::status_letters(8, 9);
+    const auto digits = drawn_text::status_digits(12, 9);
+    EXPECT_EQ(drawn_text::read(f, 108, 16, 2, 8, 8, 9, letters), "HI");
+    EXPECT_EQ(drawn_text::read(f, 130, 16, 3, 8, 8, 9, letters), "TWY");
+    EXPECT_EQ(drawn_text::read(f, 171, 255 - 240, 7, 12, 12, 9, digits), "  50000");
+    EXPECT_EQ(drawn_text::read(f, 49, 256 - 230, 1, 16, 12, 9, digits), "1");
+    EXPECT_EQ(drawn_text::read(f, 65, 256 - 230, 1, 16, 8, 9, letters), "P");
+    EXPECT_EQ(drawn_text::read(f, 81, 255 - 230, 7, 12, 12, 9, digits), "  12345");
 }
 
 TEST_F(ScoreTest, DigitsBlankTheLeadingZerosOfTheFirstSix) {

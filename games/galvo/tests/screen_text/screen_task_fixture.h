@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "games/galvo/engine/battle/menu_layers_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/battle/selects/selects.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/sound/sound_tables.h"
@@ -41,11 +45,9 @@ protected:
         kept_.keep(part_pool), kept_.keep(part_free);
         std::memset(pad_states, 0, sizeof pad_states);
         game_flow = GameFlowState{};
-        pending::menu_layers_reset();
         heard_.clear();
     }
     void TearDown() override {
-        pending::menu_layers_reset();
         LoaderTest::TearDown();
     }
 

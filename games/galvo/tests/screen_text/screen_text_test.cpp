@@ -48,22 +48,29 @@ TEST_F(ScreenTextTest, AScriptOfLinesWritesEachLineFromTheFirstEntryWithItsAttri
     EXPECT_EQ(text_entries[52].y, 256 - 90);
 }
 
+// The forms of our letters as the page draws them, from (1, 1): the texts'
+// ten rows (the first, fourth and last rows doubled); the clock's bold
+// digits (doubled in width and height); the scores' bold digits (doubled in
+// width, seven rows).
+enum class Drawn { kText, kBigDigits, kSmallDigits };
+
 // What a player reads of the entries from `first`: each entry's cell of the
 // font page at (768, 256) (the page the screens' texts and the status
 // figures are written on), its ink (colour 15) matched against our letters
-// as the page draws them (doubled in height from (1, 1), and bold for the
-// digits when `bold_digits`).
-std::string read_entries(int first, int count, bool bold_digits = false) {
+// in the form given.
+std::string read_entries(int first, int count, Drawn form = Drawn::kText) {
     struct Pages {
         uint16_t text[kFontPageLines * 64], tile[kFontPageLines * 64];
     };
     auto pages = std::make_unique<Pages>();
     font_pages_make(pages->text, pages->tile);
     testdisc::GlyphPlacing plain;
-    plain.x0 = 1, plain.y0 = 1, plain.scale_y = 2;
-    testdisc::GlyphPlacing bold = plain;
-    bold.scale_x = 2;
-    const std::vector<harness::Shape> shapes = bold_digits
+    plain.x0 = 1, plain.y0 = 1;
+    const int rows[7] = {2, 1, 1, 2, 1, 1, 2};
+    for (int i = 0; i < 7; ++i) plain.row_heights[i] = rows[i];
+    testdisc::GlyphPlacing bold;
+    bold.x0 = 1, bold.y0 = 1, bold.scale_x = 2, bold.scale_y = form == Drawn::kBigDigits ? 2 : 1;
+    const std::vector<harness::Shape> shapes = form != Drawn::kText
         ? disc_text::pixel_font_shapes("0123456789", 16, 16, bold)
         : disc_text::pixel_font_shapes(disc_text::pixel_font_characters(), 16, 16, plain);
     std::string out;
@@ -94,8 +101,8 @@ TEST_F(ScreenTextTest, ScreenTextsReadBackThroughTheFontsCells) {
     }
 }
 
-// The round clock's figures (codes 84 + digit) read as bold digits, as the
-// scores' (0x70 + digit).
+// The round clock's figures (codes 84 + digit) read as bold digits doubled
+// in height, the scores' (0x70 + digit) as bold digits seven rows high.
 TEST_F(ScreenTextTest, TheFightsFiguresReadAsBoldDigits) {
     text_layer_clear();
     for (int d = 0; d < 10; ++d) {
@@ -103,8 +110,8 @@ TEST_F(ScreenTextTest, TheFightsFiguresReadAsBoldDigits) {
         text_entries[60 + d].code = uint16_t(kBigDigitCells + d);
         digit_small_put(13, 12 * d, 40, 80 + d, d);
     }
-    EXPECT_EQ(read_entries(60, 10, true), "0123456789");
-    EXPECT_EQ(read_entries(80, 10, true), "0123456789");
+    EXPECT_EQ(read_entries(60, 10, Drawn::kBigDigits), "0123456789");
+    EXPECT_EQ(read_entries(80, 10, Drawn::kSmallDigits), "0123456789");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "games/galvo/tests/support/game_task_override.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/screens/continue_texts.h"

@@ -10,7 +10,9 @@
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/screens/screen_state.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
+#include "games/galvo/tests/sound/sound_fixture.h"
 
 namespace galvo {
 namespace {
@@ -150,6 +152,43 @@ TEST_F(RoundEndScreenTest, APressShortensTheWaitOnlyOutsideArcadeInScreenStyleOn
         const Seen seen = run_round_end(0x0040);
         const int wait = c.kind == kPlayArcade ? 180 : 120;
         EXPECT_EQ(seen.frames, 2 + 60 + 1 + (c.shortened ? 1 : wait)) << c.what;
+    }
+}
+
+// Outside arcade a perfect round plays sound 85 (effect 37) as the bonus
+// count would begin: in versus when either vitality is full, in play kinds 2
+// and 3 when the player's side is.
+TEST_F(RoundEndScreenTest, APerfectRoundOutsideArcadePlaysItsSound) {
+    struct Case {
+        const char* what;
+        uint8_t kind;
+        int16_t vitality0, vitality1;
+        uint8_t pad1;
+        int sounds;
+    } const cases[] = {
+        {"versus, side 1 untouched", kPlayVersus, 20, 144, 1, 1},
+        {"versus, both hit", kPlayVersus, 20, 100, 1, 0},
+        {"training, the player untouched", 3, 144, 10, 0, 1},
+        {"training, the dummy untouched", 3, 10, 144, 0, 0},
+        {"arcade, untouched", kPlayArcade, 144, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_flow = GameFlowState{};
+        game_flow.mode = 1, game_flow.phase = 2, game_flow.step = 6;
+        play_kind = c.kind;
+        training_player_side = 1;  // in training the player is side 0, the dummy side 1
+        fighters[0].pad_driven = 1, fighters[1].pad_driven = c.pad1;
+        fighters[0].vitality = c.vitality0, fighters[1].vitality = c.vitality1;
+        round_work.round_winner = c.vitality0 > c.vitality1 ? 1 : 2;
+        load_common_sound_banks();
+        int sounds = 0;
+        while (game_flow.step == 6 && game_flow.sub_step < 5 && !(game_flow.sub_step == 4 && game_flow.detail > 0)) {
+            round_end_step();
+            sounds += queued_effects(37);
+            sound_queue_clear();
+        }
+        EXPECT_EQ(sounds, c.sounds);
     }
 }
 

@@ -128,6 +128,65 @@ TEST_F(TitleScreensTest, TheTitleRisesOneLineAFrameStandsAndEndsInModeFour) {
     EXPECT_TRUE(seen.swapping_while_standing) << "the background's fade leaves the title shown";
 }
 
+// The title sequence's set-up starts the ticker: 17 pieces of type 112 at
+// y 0 across the screen and its 64 colours in rows 8 to 11 of set 8. Its
+// pieces scroll 8 pixels a frame; once the last one has passed x -128 and
+// ended, the sequence's entry is over and the title rises.
+TEST_F(TitleScreensTest, TheTickerScrollsAcrossAndItsLastPieceLetsTheTitleRise) {
+    struct Seen {
+        int pieces_at_start = 0, rise = -1, last_gone = -1;
+        bool all_at_top = true;
+        int16_t first_x = 0, last_x = 0, last_x_next = 0, step_x = 0;
+        int coloured = 0;
+    };
+    static Seen seen;
+    seen = Seen{};
+    static const auto pieces = [] {
+        int n = 0;
+        for (const EffectObject& o : effect_pool) n += o.in_use && o.type == 112 ? 1 : 0;
+        return n;
+    };
+    static const auto piece = [](uint8_t sub_type) -> const EffectObject* {
+        for (const EffectObject& o : effect_pool)
+            if (o.in_use && o.type == 112 && o.sub_type == sub_type) return &o;
+        return nullptr;
+    };
+    run_flow([&] {
+        run_slot0_task(
+            [] {
+                attract_flow_reset();
+                game_flow.mode = 1;
+                for (int frame = 1; frame < 600; ++frame) {
+                    title_sequence_step();
+                    if (frame == 1) {
+                        seen.pieces_at_start = pieces();
+                        for (const EffectObject& o : effect_pool)
+                            if (o.in_use && o.type == 112 && o.y_px() != 0) seen.all_at_top = false;
+                        if (const EffectObject* p = piece(0)) seen.first_x = p->x_px();
+                        for (int i = 0; i < 64; ++i) seen.coloured += source_palettes[8 * 256 + 128 + i] != 0;
+                    }
+                    if (frame == 20) seen.last_x = piece(16) ? piece(16)->x_px() : 0;
+                    if (frame == 21) seen.last_x_next = piece(16) ? piece(16)->x_px() : 0;
+                    if (seen.last_gone < 0 && frame > 1 && piece(16) == nullptr) seen.last_gone = frame;
+                    if (game_flow.phase == 2 && seen.rise < 0) {
+                        seen.rise = frame;
+                        break;
+                    }
+                    task_sleep(1);
+                }
+                task_end();
+            },
+            1000, nullptr, g_after);
+    });
+    EXPECT_EQ(seen.pieces_at_start, 17);
+    EXPECT_TRUE(seen.all_at_top);
+    EXPECT_EQ(seen.first_x, 0) << "the first piece at the left edge";
+    EXPECT_EQ(seen.coloured, 60) << "64 colours, the first of each row clear";
+    EXPECT_EQ(seen.last_x - seen.last_x_next, 8) << "8 pixels a frame";
+    ASSERT_GT(seen.last_gone, 64) << "the last piece crossed from x 384 to below -128";
+    EXPECT_EQ(seen.rise, seen.last_gone + 1) << "its end lets the title rise";
+}
+
 TEST_F(TitleScreensTest, TheHighScoreTableShowsTheBestFiveFromTheTop) {
     static EngineScoreEntry table[6];
     for (int k = 0; k < 6; ++k) table[k] = {50000 - 5000 * k, {'A' + 64, uint8_t('B' + k + 64), 'Z' + 64}, 0};

@@ -9,9 +9,11 @@
 
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-text.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 

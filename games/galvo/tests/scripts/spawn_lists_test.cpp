@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 
 namespace galvo {
 namespace {

@@ -84,6 +84,13 @@ inline std::vector<SoundQueueEntry> queued_sounds() {
     return q;
 }
 
+// The number of queued entries of one effect code.
+inline int queued_effects(int16_t code) {
+    int n = 0;
+    for (const SoundQueueEntry& e : queued_sounds()) n += e.code == code ? 1 : 0;
+    return n;
+}
+
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {

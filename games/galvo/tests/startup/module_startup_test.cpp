@@ -16,7 +16,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/interface/engine_blocks.h"
-#include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/tests/startup/handover_sender.h"

@@ -1,12 +1,13 @@
 // Our font's pages: a letter's cell by character code on the text page, by
 // tile code and character code on the tile page (where "T" to "Z" give way
-// to the big digits), the big and small digits (bold),
-// the space empty, the glyphs
-// within the left half of their cells (texts step 8 pixels), the status
+// to the big digits), the big and small digits (bold), the status display's
+// letters, the space empty, the glyphs within the left half of their cells
+// (texts step 8 pixels) and the texts' glyphs ten rows high, the status
 // display's rows left out.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "games/galvo/engine/text/font_pages.h"
 
@@ -30,16 +31,35 @@ bool same_cell(const Page& a, int ca, const Page& b, int cb) {
     return true;
 }
 
-// Cell `bold` of page a is cell `plain` of page b with every column of ink
-// doubled: the status figures are drawn bold.
-bool bold_of(const Page& a, int bold, const Page& b, int plain) {
+// The rows of cell `code` of a page that hold ink: the first and the count.
+struct Rows {
+    int first = -1, count = 0;
+};
+Rows ink_rows(const Page& p, int code) {
+    Rows r;
+    for (int y = 0; y < 16; ++y) {
+        bool ink = false;
+        for (int x = 0; x < 16; ++x) ink = ink || pixel(p, (code % 16) * 16 + x, (code / 16) * 16 + y) == 15;
+        if (ink && r.first < 0) r.first = y;
+        if (ink) r.count = y - r.first + 1;
+    }
+    return r;
+}
+
+// Cell `bold` of page a holds character c from (1, 1) with every column of
+// ink doubled and each of its seven rows `scale_y` rows high: the status
+// figures are drawn bold, the clock's doubled in height, the scores' one row
+// a row.
+bool bold_of(const Page& a, int bold, char c, int scale_y) {
+    testdisc::GlyphPlacing p;
+    p.x0 = 1, p.y0 = 1, p.scale_x = 2, p.scale_y = scale_y;
+    const std::vector<uint8_t> want = testdisc::pixel_glyph_cell(uint8_t(c), 16, 16, p);
     for (int y = 0; y < 16; ++y)
-        for (int c = 0; c < 5; ++c) {
-            const bool ink = pixel(b, (plain % 16) * 16 + 1 + c, (plain / 16) * 16 + y) == 15;
-            for (int k = 0; k < 2; ++k)
-                if ((pixel(a, (bold % 16) * 16 + 1 + 2 * c + k, (bold / 16) * 16 + y) == 15) != ink) return false;
-        }
-    return ink_in_cell(a, bold) == 2 * ink_in_cell(b, plain);
+        for (int x = 0; x < 16; ++x)
+            if ((pixel(a, (bold % 16) * 16 + x, (bold / 16) * 16 + y) == 15) !=
+                (want[size_t(16 * y + x)] == testdisc::kCellInk))
+                return false;
+    return true;
 }
 
 TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
@@ -65,8 +85,35 @@ TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
     EXPECT_TRUE(same_cell(tile_page, 130, text_page, '-'));
     EXPECT_TRUE(same_cell(tile_page, 94, text_page, '.'));
     EXPECT_FALSE(same_cell(text_page, 'A', text_page, 'B'));
-    // The scores' small digits: cell 0x70 + d holds digit d, bold.
-    for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(tile_page, 0x70 + d, text_page, '0' + d)) << d;
+    // The scores' small digits: cell 0x70 + d holds digit d, bold, seven
+    // rows high.
+    for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(tile_page, 0x70 + d, char('0' + d), 1)) << d;
+}
+
+// The texts' letters are ten rows high from the cell's second row, so lines
+// 12 pixels apart keep a clear row (and the edge) between them; the status
+// display's letters (cells 160 on, "A" to "Z") are seven, as its two lines
+// lie 10 pixels apart.
+TEST(FontPages, TextLettersAreTenRowsHighAndTheStatusLettersSeven) {
+    struct Pages {
+        Page text, tile;
+    };
+    auto pages = std::make_unique<Pages>();
+    font_pages_make(pages->text, pages->tile);
+    for (char c : {'A', 'E', 'W', '0', '8'}) {
+        const Rows r = ink_rows(pages->text, c), t = ink_rows(pages->tile, tile_page_code(uint8_t(c)));
+        EXPECT_EQ(r.first, 1) << c;
+        EXPECT_EQ(r.count, 10) << c;
+        EXPECT_EQ(t.first, 1) << c << " on the tile page";
+        EXPECT_EQ(t.count, 10) << c << " on the tile page";
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const Rows r = ink_rows(pages->tile, status_letter_code(uint8_t(c)));
+        EXPECT_EQ(r.first, 1) << c;
+        EXPECT_EQ(r.count, 7) << c;
+    }
+    EXPECT_EQ(status_letter_code('A'), 160);
+    EXPECT_EQ(status_letter_code('Z'), 185);
 }
 
 // The round clock, the tallies and the continue digit write a digit as code
@@ -79,7 +126,7 @@ TEST(FontPages, TheBigDigitsHoldCellsEightyFourOnAndTheLettersTToZLieAtTheirCode
     };
     auto pages = std::make_unique<Pages>();
     font_pages_make(pages->text, pages->tile);
-    for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(pages->tile, 84 + d, pages->text, '0' + d)) << d;
+    for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(pages->tile, 84 + d, char('0' + d), 2)) << d;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const int cell = tile_page_code(uint8_t(c));
         EXPECT_EQ(cell, c >= 'T' ? c + 64 : c) << c;

@@ -6,7 +6,7 @@
 
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {

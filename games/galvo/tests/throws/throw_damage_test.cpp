@@ -2,7 +2,12 @@
 // low-vitality reduction, the damage tables' telling rows and the doubling.
 #include <gtest/gtest.h>
 
-#include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/tests/throws/throws_guard.h"
 

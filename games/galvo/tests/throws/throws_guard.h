@@ -1,6 +1,6 @@
 // Keeps what the throws and the hit reactions touch as a test found it (the
 // fighters, the effect pool, the hot state, the random numbers, the run and
-// round blocks, the sound state, the flow bytes and the stand-ins' counts) and
+// round blocks, the sound state, the flow bytes and the engine's bytes) and
 // puts it back when it ends. Gives both fighters sides, opponents, vitality
 // and a throwable frame, and makes side 0 the current fighter.
 #pragma once
@@ -15,9 +15,13 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-throws.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "shell/save/play_recorder.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/run_state.h"

@@ -17,21 +17,33 @@
 #include "games/galvo/engine/fight/training.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
-#include "games/galvo/engine/pending_f-ai.h"
-#include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_v-flow.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/versus/versus_round_steps.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/ending/credits_fights.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/ending/roll_call.h"
-#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/tests/screen_text/screen_task_fixture.h"
@@ -61,8 +73,7 @@ protected:
         kept_.keep(side_mode), kept_.keep(fight_running), kept_.keep(ending_join_flag), kept_.keep(demo_next_flag);
         kept_.keep(camera_hold_once), kept_.keep(message_state), kept_.keep(palette_set_number);
         kept_.keep(screen_object_data), kept_.keep(sprite_banks), kept_.keep(credits_state), kept_.keep(roll_call);
-        kept_.keep(run_complete), kept_.keep(flow_signal);
-        pending::flow_reset();
+        kept_.keep(run_complete), kept_.keep(flow_signal), kept_.keep(no_damage);
         play_kind = 3;
         training_player_side = 1;  // the player is side 0, the dummy side 1
         training_dummy_action = training_dummy_stance = training_saved_stance = 0;
@@ -77,7 +88,6 @@ protected:
         game_flow.mode = 1, game_flow.phase = 1, game_flow.step = 3;
     }
     void TearDown() override {
-        pending::flow_reset();
         ScreenTaskTest::TearDown();
     }
     // Runs the menu in a task until it leaves for the round intro; `frame(n)`
@@ -288,6 +298,29 @@ TEST_F(TrainingTaskTest, EveryRoundsEndOpensTheMenuAgainAndALeftMenuStartsTheInt
     EXPECT_EQ(menus, 3);
     EXPECT_EQ(game_flow.step, 4) << "the intro, the fight's step 3";
     EXPECT_EQ(game_flow.sub_step, 1);
+}
+
+// Leaving the menu loads the chosen stage and sets its background up: the
+// stage's graphics block converted and accepted, its pages uploaded, every
+// plane on.
+TEST_F(TrainingTaskTest, ALeftMenuSetsUpTheChosenStagesBackground) {
+    run_state.stage = 2;
+    stage_block_accepted = 0;
+    plane_enable_mask = 0;
+    play(
+        [] {
+            game_flow.step = 9, game_flow.sub_step = 2, game_flow.timers[3] = 1;
+            training_round_steps();  // the round's fade-out ends: the menu
+            while (game_flow.step == 3) {
+                training_round_steps();
+                task_sleep(1);
+            }
+            task_end();
+        },
+        2000, [](int) { pads(menu_ready() && pad_states[0].held == 0 ? kStart : 0); });
+    EXPECT_EQ(game_flow.step, 4) << "the menu was left";
+    EXPECT_EQ(stage_block_accepted, 1) << "the stage's graphics block set up";
+    EXPECT_EQ(plane_enable_mask, 15);
 }
 
 TEST_F(TrainingTaskTest, InPlayKind2TheMenuStepGoesOnAtOnce) {

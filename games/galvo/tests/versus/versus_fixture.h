@@ -8,8 +8,15 @@
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/resets.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_v-flow.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/versus/versus_grid.h"
 #include "games/galvo/engine/versus/versus_records.h"
@@ -30,7 +37,6 @@ protected:
         kept_.keep(select_finished), kept_.keep(loaded_select), kept_.keep(match_result_byte);
         kept_.keep(versus_select_armed), kept_.keep(records_blink), kept_.keep(last_side_mode);
         kept_.keep(continue_over), kept_.keep(skip_flag);
-        pending::flow_reset();
         for (VersusSideSelect& s : versus_sides) s = VersusSideSelect{};
         versus_screen = VersusScreen{};
         std::memset(screen_phase, 0, sizeof screen_phase);
@@ -45,7 +51,6 @@ protected:
         }
     }
     void TearDown() override {
-        pending::flow_reset();
         ScreenTaskTest::TearDown();
     }
     // A side's new presses for one select step.

@@ -11,6 +11,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/tests/screen_text/drawn_text.h"
 #include "games/galvo/tests/versus/versus_fixture.h"
 
 namespace galvo {
@@ -239,6 +240,34 @@ TEST_F(VersusGridTest, TheStatsShowCountsCappedAt99AndTheKnockOutPercentage) {
     put16(46, 0);
     versus_grid_stats_draw();
     EXPECT_EQ(shown(at + 6, 3), "  0") << "no rounds: 0";
+}
+
+// The records as a person reads them off the drawn text layer: each label on
+// the line of its count (matches won, lost and drawn at the numbers' y 64, 52
+// and 40 from x 94, the knock-out percentage at y 28 from x 86; a number's
+// line lies at 224 - y), lines 12 pixels apart whose letters do not run into
+// each other (each line read in its own 12 rows).
+TEST_F(VersusGridTest, TheRecordsLabelsStandOnTheirCountsLinesAndEachLineReads) {
+    uint8_t* half = versus_half(0);
+    const auto put16 = [&](int at, uint16_t v) { std::memcpy(half + at, &v, 2); };
+    put16(0, 12), put16(2, 3), put16(4, 0), put16(46, 30), put16(48, 7);
+    text_layer_clear();
+    versus_grid_stats_draw();
+    const console::Rgba f = drawn_text::text_layer_picture();
+    const std::vector<harness::Shape> letters = drawn_text::text_letters(8, 12);
+    struct Line {
+        int y;
+        const char* label;
+        int count_x, digits;
+        const char* count;
+    } const lines[] = {{64, "WIN", 94, 2, "12"}, {52, "LOSE", 94, 2, " 3"}, {40, "DRAW", 94, 2, " 0"},
+                       {28, "KO", 86, 3, " 23"}};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.label);
+        const int top = 224 - l.y;
+        EXPECT_EQ(drawn_text::read(f, 16, top, 4, 8, 8, 12, letters), l.label);
+        EXPECT_EQ(drawn_text::read(f, l.count_x, top, l.digits, 8, 8, 12, letters), l.count);
+    }
 }
 
 TEST_F(VersusGridTest, AWholeSelectFromItsSetUpToTheFinishedFlag) {

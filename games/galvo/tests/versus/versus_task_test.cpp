@@ -64,13 +64,13 @@ TEST_F(VersusTaskTest, ABrokenOffMatchGoesStraightToTheRecords) {
         in_session = wireless;
         static int counted;
         counted = 0;
-        pending::flow_reset();
         harness::run_console([] {
             SystemDataRef()->playMode = in_session ? 1 : 0;
             game_flow.mode = 1, game_flow.phase = 1, game_flow.step = 9;
             match_result_byte = kWirelessAbortBit;
+            const uint32_t before = PlayRecorderRef()->stats.wirelessCount;
             versus_match_end();
-            counted = pending::totals_counted;
+            counted = int(PlayRecorderRef()->stats.wirelessCount - before);
         });
         EXPECT_EQ(game_flow.phase, 2) << wireless;
         EXPECT_EQ(game_flow.step, 0) << wireless;

@@ -8,8 +8,18 @@
 
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/play_recorder.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {
@@ -19,9 +29,9 @@ public:
     FeedbackWatch() {
         std::memcpy(records_, vibration_records, sizeof records_);
         std::memcpy(buffers_, pad_buffers, sizeof buffers_);
-        skip_ = vibration_skip_mark, option_ = pending::vibration_option, sides_ = active_sides;
+        skip_ = vibration_skip_mark, option_ = engine_records.current_options.bytes[kOptionVibration], sides_ = active_sides;
         ending_ = ending_flag, sub_kind_ = play_sub_kind, mode_ = game_flow.mode;
-        pending::vibration_option = 1;
+        engine_records.current_options.bytes[kOptionVibration] = 1;
         active_sides = 1;
         ending_flag = 0;
         play_sub_kind = 0;
@@ -32,7 +42,7 @@ public:
     ~FeedbackWatch() {
         std::memcpy(vibration_records, records_, sizeof records_);
         std::memcpy(pad_buffers, buffers_, sizeof buffers_);
-        vibration_skip_mark = skip_, pending::vibration_option = option_, active_sides = sides_;
+        vibration_skip_mark = skip_, engine_records.current_options.bytes[kOptionVibration] = option_, active_sides = sides_;
         ending_flag = ending_, play_sub_kind = sub_kind_, game_flow.mode = mode_;
     }
     // Nothing requested from here on.

@@ -21,6 +21,7 @@ protected:
         vibration_skip_mark = 0;
         projectile_hit_marker = 0;
         players_byte = 1;
+        engine_records.current_options.bytes[kOptionVibration] = 1;  // the SHAKE option on
     }
     void TearDown() override {
         game_flow = kept_flow_, ending_flag = kept_ending_, active_sides = kept_mask_;

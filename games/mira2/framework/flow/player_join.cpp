@@ -47,6 +47,8 @@ int32_t player_join(int p) {
     while (f.play_state == kPlayNone) wait_frame();
 
     vibration_player_stop(&player);
+    // Out of energy and waiting for the continue: the player no longer counts
+    // in the game (never below 0); placed again, the entry counts it in.
     if (f.players_in_game != 0) --f.players_in_game;
     player.kept_max_health = player.max_health;
     player.kept_crash_count = player.crash_count;

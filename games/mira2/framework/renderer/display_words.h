@@ -34,7 +34,9 @@ struct DisplayWords {
     int32_t rotated_shift;    // shifts the picture of modes 0 and 1 along the screen's y
     int32_t text_x;           // the text planes' scroll, 16.16 pixels
     int32_t text_y;
-    uint8_t line_offsets;     // the line-offset table the frame selects; 255 none
+    // The line-offset table the frame selects each frame: 0-8 a table, 255
+    // (or any other value) none.
+    uint8_t line_offsets;
     uint8_t cycle[8][2];      // per palette-cycle channel: frames left, step 0-5
 };
 

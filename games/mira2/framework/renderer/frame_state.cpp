@@ -56,6 +56,8 @@ int32_t display_mode() { return mode_or_zero(current_display_mode); }
 
 const DisplayModeOffsets& display_mode_offsets(int32_t mode) { return kModeOffsets[mode_or_zero(mode)]; }
 
+// Any mode but 1 and 2 is mode 0 throughout: the table's row and the object
+// data it loads, not only the offsets.
 void display_mode_set(int32_t mode) {
     mode = mode_or_zero(mode);
     game_state.busy_flag = 1;

@@ -57,6 +57,8 @@ void plane_a_refill(PrimBuffer& b, int32_t x, int32_t y) {
             const WindowCell w = window_cell(plane_a_window, plane_a_cell_offset(c0 + i, r0 + j));
             PlaneACell& c = b.plane_a[i * kPlaneARows + j];
             const uint16_t o = w.tile;
+            // The page stays inside the 32 pages: a tile word naming a page
+            // past 31 wraps, it does not reach the colour-mode bits.
             c.page.tpage = static_cast<uint16_t>((6 + (o >> 8)) & 31);
             c.cell.clut = psx_clut_id(16, 480 + (w.attributes & 31));
             c.cell.u = static_cast<uint8_t>(16 * (o & 15));
@@ -108,7 +110,9 @@ int32_t rotated_y0(int32_t m) {
     return d + 5 * yo / 8 + (5 * m + 1040) / 8;
 }
 
-// One drawer: plane A (16-pixel cells) or plane B (32), mode 2 or rotated.
+// One drawer: plane A (16-pixel cells) or plane B (32), mode 2 or rotated,
+// at the camera's positions (the world words); the display words keep no
+// scroll positions of their own.
 void plane_draw(bool plane_a, bool rotated) {
     PrimBuffer& b = current_prims();
     PlaneDrawState& s = frame_state.planes[(rotated ? 2 : 0) + (plane_a ? 0 : 1)];

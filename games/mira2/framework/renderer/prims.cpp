@@ -28,6 +28,8 @@ void cell_colour(Sprite& s) {
     s.r = s.g = s.b = 128;
 }
 
+// The chains have no empty head and tail records: an empty text or plane-B
+// chain leaves its entry as it is.
 void add_chain(uint32_t* entry, const Chain& chain) {
     if (chain.first != nullptr) psx_ot_add_prims(entry, chain.first, chain.last);
 }

@@ -72,8 +72,10 @@ void quads_build(PlaceQuad place) {
                 const int32_t kk = b.y_flip ? rows - 1 - k : k;
                 const int32_t mm = b.x_flip ? columns - 1 - m : m;
                 const int32_t tile = t + 16 * kk + mm;
-                // Folded once, tile numbers from 19456 on still lie past the
-                // table: they are left out as tiles without an entry are.
+                // Folded once, tile numbers from 19456 on (or a block running
+                // past the table's end) still lie past the 9728-entry table:
+                // they are left out as tiles without an entry are, and a cache
+                // slot outside 0-899 draws nothing.
                 if (tile >= kObjectTileCount || tile_table_entry(static_cast<uint32_t>(tile)) == 0) continue;
                 const int32_t slot = tpage_cache_lookup(static_cast<uint16_t>(tile));
                 if (slot < 0 || slot >= kTpageSlots) continue;

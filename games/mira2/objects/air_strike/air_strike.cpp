@@ -3,10 +3,12 @@
 // onto points around the ridden vehicle, where they burst as shells do.
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -25,8 +27,8 @@ constexpr OffsetPair kTrailOffset = {-39, 9};
 constexpr int16_t kBlastBox = 24;
 
 void place_at(GameObject& o, const GameObject& from, OffsetPair at) {
-    o.head.x = from.head.x + scenery_fixed(at.x);
-    o.head.y = from.head.y + scenery_fixed(at.y);
+    o.head.x = from.head.x + fixed_pixels(at.x);
+    o.head.y = from.head.y + fixed_pixels(at.y);
 }
 
 void trail_puff(const GameObject& rocket) {
@@ -46,8 +48,8 @@ void reenter(GameObject& rocket) {
     }
     StrikeRocketWork& w = strike_rocket_work(rocket);
     const OffsetPair& at = strike_reentry_offsets[game_state.ride.strike_pattern & 3][w.launch % 5];
-    w.reentry_x = static_cast<int16_t>(scenery_px(vehicle->head.x) + at.x);
-    rocket.head.y = vehicle->head.y + scenery_fixed(at.y);
+    w.reentry_x = static_cast<int16_t>(whole_pixels(vehicle->head.x) + at.x);
+    rocket.head.y = vehicle->head.y + fixed_pixels(at.y);
     rocket.flags = kRocketDiveFlags;
     // A counted bullet from now on: counted in, so that its free takes back
     // only what it added.
@@ -85,6 +87,7 @@ int air_strike_run(GameObject& o) {
 void air_strike_launch(GameObject& o, ScriptPos pos) {
     uint8_t& count = o.work[kStrikeCount];
     const int launch = count % kStrikeLaunches;
+    // With pool B full a launch makes no rocket and no sound; the count goes on.
     if (GameObject* r = pool_b_alloc()) {
         obj_init(*r, strike_rocket_kind, kStrikeRocketParam);
         place_at(*r, o, strike_launch_offsets[launch]);
@@ -106,7 +109,7 @@ int strike_rocket_run(GameObject& o) {
         ++w.trails;
         trail_puff(o);
     }
-    if (scenery_px(o.head.x) >= kReentryFrom)
+    if (whole_pixels(o.head.x) >= kReentryFrom)
         reenter(o);
     else
         obj_anim_step(o);
@@ -114,7 +117,7 @@ int strike_rocket_run(GameObject& o) {
 }
 
 int strike_rocket_dive(GameObject& o) {
-    if (scenery_px(o.head.x) < strike_rocket_work(o).reentry_x) {
+    if (whole_pixels(o.head.x) < strike_rocket_work(o).reentry_x) {
         o.touch_w = o.touch_h = o.shot_w = o.shot_h = kBlastBox;
         o.handler_active = o.handler_other = kHandlerAnimStep;
         obj_script_exec(o, troop_prop_scripts.shell_blast);

@@ -1,8 +1,10 @@
 // The ridden vehicle of stage index 4 (boarded as a carrier, contact kind
 // 16) and the stage's animated decoration.
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -37,8 +39,8 @@ GameObject* ridden_vehicle_body() {
 }
 
 int ridden_vehicle_run(GameObject& o) {
-    if (scenery_px(o.head.x) < kPullUpBelow) {
-        o.head.x += scenery_fixed(kPullUp);
+    if (whole_pixels(o.head.x) < kPullUpBelow) {
+        o.head.x += fixed_pixels(kPullUp);
         o.handler_active = kHandlerAnimStep;
         obj_script_exec(o, ride_scripts.vehicle_body);
         return 1;

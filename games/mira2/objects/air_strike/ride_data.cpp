@@ -3,6 +3,7 @@
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
 #include "games/mira2/objects/emplacements/family_kinds.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/segments/bunker_ride_ids.h"
 
 namespace mira2 {
@@ -12,16 +13,12 @@ namespace {
 constexpr uint8_t kUntested = kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
 
 // A kind that plays its script, with its run handler.
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t run, ScriptPos script) {
-    return family_kind(layer, flags, run, kHandlerAnimStep, script);
+constexpr ObjectKind kind(uint8_t layer, uint8_t flags, uint32_t run, ScriptPos script) {
+    return ObjectKind(layer, flags, run, kHandlerAnimStep, script);
 }
 
 constexpr ObjectDescriptor vehicle_body() {
-    ObjectDescriptor d = kind(5, 0x1B, bunker_ride_id(kRvRun), ride_scripts.vehicle_body);
-    d.is_item = 16;
-    d.touch_w = d.shot_w = 80;
-    d.touch_h = d.shot_h = 40;
-    return d;
+    return kind(5, 0x1B, bunker_ride_id(kRvRun), ride_scripts.vehicle_body).item(16).boxes(80, 40);
 }
 
 // The controller stays on the screen where it was placed, unseen.
@@ -30,22 +27,12 @@ constexpr ObjectDescriptor strike_controller() {
 }
 
 constexpr ObjectDescriptor rocket() {
-    ObjectDescriptor d = kind(2, 0, bunker_ride_id(kSrRun), ride_scripts.rocket_climb);
-    d.attack = 12;
-    d.score_kind = 1;
-    d.hp = 1;
-    d.touch_w = d.shot_w = 16;
-    d.touch_h = d.shot_h = 8;
-    d.handler_other = bunker_ride_id(kSrHit);
-    return d;
+    return kind(2, 0, bunker_ride_id(kSrRun), ride_scripts.rocket_climb).attack(12).score(1).hp(1).boxes(16, 8)
+        .other(bunker_ride_id(kSrHit));
 }
 
 constexpr ObjectDescriptor barrier() {
-    ObjectDescriptor d = kind(255, kBarrierSafeFlags, bunker_ride_id(kTbWatch), ride_scripts.barrier_wait);
-    d.attack = 100;
-    d.touch_w = d.shot_w = 8;
-    d.touch_h = d.shot_h = 64;
-    return d;
+    return kind(255, kBarrierSafeFlags, bunker_ride_id(kTbWatch), ride_scripts.barrier_wait).attack(100).boxes(8, 64);
 }
 
 }  // namespace

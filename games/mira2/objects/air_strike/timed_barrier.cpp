@@ -2,6 +2,7 @@
 // that, when the nearest player left of it comes within 32 pixels, shows a
 // warning, hurts on contact for 96 frames, rests and watches again.
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
 #include "games/mira2/objects/engine/object_run.h"
@@ -28,7 +29,7 @@ GameObject* pylon(GameObject& barrier, int k) {
 // The distance to the nearest player in play strictly left of the barrier;
 // 0 when there is none.
 int nearest_from_left(const GameObject& barrier) {
-    const int bx = scenery_px(barrier.head.x);
+    const int bx = whole_pixels(barrier.head.x);
     int nearest = 0;
     for (const PlayerState& p : game_state.players) {
         if (p.head.state == 0) continue;
@@ -54,7 +55,7 @@ void spawn_barrier(const uint8_t*) {
 }
 
 int barrier_watch(GameObject& o) {
-    if (scenery_px(o.head.x) + kLeftEdgeMargin < 0) {
+    if (whole_pixels(o.head.x) + kLeftEdgeMargin < 0) {
         for (int k = 0; k < 2; ++k)
             if (GameObject* p = pylon(o, k)) obj_free(*p);
         obj_free(o);

@@ -8,6 +8,7 @@
 #include "games/mira2/objects/ambush/ambush_scripts.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/props/troop_common.h"
@@ -18,50 +19,18 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor make_ambusher() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 4;
-    d.layer = 4;
-    d.speed_class = 3;
-    d.hp = 1;
-    d.touch_w = d.touch_h = 10;
-    d.touch_dx = -8;
-    d.shot_w = d.shot_h = 8;
-    d.flags = kObjFollowsMap | kObjNoShotTest;
-    d.class_b = 1;
-    d.handler_active = troop_id(kTroopAmbusherWait);
-    d.handler_other = troop_id(kTroopAmbusherHit);
-    d.script = ambush_scripts.hidden;
-    return d;
+    return ObjectKind(4, kObjFollowsMap | kObjNoShotTest, troop_id(kTroopAmbusherWait), troop_id(kTroopAmbusherHit),
+                      ambush_scripts.hidden).attack(4).speed(3).hp(1).touch(10, 10).shot(8, 8).touch_at(-8, 0)
+        .class_b(1);
 }
 
 constexpr ObjectDescriptor make_companion() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.flags = 0x1e;
-    d.handler_active = troop_id(kTroopAmbusherCompanionStep);
-    d.handler_other = kHandlerAnimStep;
-    d.script = ambush_scripts.companion;
-    return d;
+    return ObjectKind(255, 0x1e, troop_id(kTroopAmbusherCompanionStep), kHandlerAnimStep, ambush_scripts.companion);
 }
 
 constexpr ObjectDescriptor make_bullet() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 4;
-    d.layer = 1;
-    d.speed_class = 9;
-    d.touch_w = d.touch_h = 2;
-    d.flags = 0x39;
-    d.class_b = 1;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = troop_id(kTroopAmbusherBulletEnd);
-    d.script = ambush_scripts.bullet[16];
-    return d;
+    return ObjectKind(1, 0x39, kHandlerAnimStep, troop_id(kTroopAmbusherBulletEnd), ambush_scripts.bullet[16])
+        .attack(4).speed(9).touch(2, 2).class_b(1);
 }
 
 AmbushCompanionWork& companion_work(GameObject& c) { return family_work<AmbushCompanionWork>(c); }
@@ -204,7 +173,7 @@ void ambusher_aim_call(GameObject& o, ScriptPos pos) {
     const int off = (d - dir) & 31;
     if (w.shots_left > 0 && (off <= 1 || off == 31)) ambusher_fire(o, d);
     const int type = w.type_letter == 'B' ? 1 : w.type_letter == 'C' ? 2 : 0;
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
     if (o.head.state != kObjFree && o.head.param == kParamAmbusher)
         o.sprite = static_cast<int16_t>(kSpriteAmbusher + type * 20 + dir / 2);
 }
@@ -235,7 +204,7 @@ void ambusher_bullet_life_call(GameObject& b, ScriptPos pos) {
         ambusher_bullet_end(b);
         return;
     }
-    troop_go_on(b, pos);
+    obj_script_after(b, pos);
     b.script = pos;  // the next frame starts with the count again
 }
 

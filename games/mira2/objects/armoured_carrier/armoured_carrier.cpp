@@ -5,6 +5,7 @@
 #include "games/mira2/objects/armoured_carrier/carrier_scripts.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/emplacements/seat_markers.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -29,8 +30,8 @@ bool slot_free(const GameObject* o) { return !o || o->head.state == kObjFree; }
 
 void place_on(GameObject& o, const GameObject& body, const OffsetPair* table) {
     const OffsetPair& at = offset_by_direction(table, body.direction);
-    o.head.x = body.head.x + to_fixed(at.x);
-    o.head.y = body.head.y + to_fixed(at.y);
+    o.head.x = body.head.x + fixed_pixels(at.x);
+    o.head.y = body.head.y + fixed_pixels(at.y);
 }
 
 void boxes_from_tables(GameObject& o, bool rear) {
@@ -44,8 +45,8 @@ void boxes_from_tables(GameObject& o, bool rear) {
 
 void part_init(GameObject& o, const ObjectDescriptor& d, int16_t param, GameObject& body, GameObject& turret) {
     obj_init(o, d, param);
-    o.head.x = to_fixed(game_state.world.spawn_x);
-    o.head.y = to_fixed(game_state.world.spawn_y);
+    o.head.x = fixed_pixels(game_state.world.spawn_x);
+    o.head.y = fixed_pixels(game_state.world.spawn_y);
     o.direction = 0;
     part_owner_set(o, &body);
     part_gun_set(o, &turret);
@@ -252,8 +253,8 @@ void debris_spawn() {
     if (!d) return;
     sound_request(kSoundCarrierDebris);
     obj_init(*d, carrier_debris_kind, kParamCarrierDebris);
-    d->head.x = to_fixed(game_state.world.spawn_x);
-    d->head.y = to_fixed(game_state.world.spawn_y);
+    d->head.x = fixed_pixels(game_state.world.spawn_x);
+    d->head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 int seat_markers_spawn(GameObject& turret) {

@@ -10,33 +10,22 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor body(int route) {
-    ObjectDescriptor d = family_kind(4, 0x1B, emplacements_id(kAcBodyStep), kHandlerAnimStep, carrier_scripts.route[route]);
-    d.speed_class = 4 * 4;  // speed class 4
-    d.class_b = 2;
-    return d;
+    return ObjectKind(4, 0x1B, emplacements_id(kAcBodyStep), kHandlerAnimStep, carrier_scripts.route[route])
+        .speed(4 * 4).class_b(2);
 }
 
 constexpr ObjectDescriptor hull() {
-    ObjectDescriptor d = family_kind(4, 0x1A, emplacements_id(kAcHullStep), emplacements_id(kAcHullHit),
-                              carrier_scripts.hull_standing[0]);
-    d.attack = 10;
-    d.score_kind = 8;
-    d.hp = 40;
-    d.class_b = 2;
-    return d;
+    return ObjectKind(4, 0x1A, emplacements_id(kAcHullStep), emplacements_id(kAcHullHit),
+                       carrier_scripts.hull_standing[0]).attack(10).score(8).hp(40).class_b(2);
 }
 
 constexpr ObjectDescriptor turret() {
-    ObjectDescriptor d = family_kind(2, 0x06, emplacements_id(kAcGunFollow), emplacements_id(kAcGunHit),
-                              carrier_scripts.turret[0]);
-    d.score_kind = 7;
-    d.hp = 3;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 28;
-    return d;
+    return ObjectKind(2, 0x06, emplacements_id(kAcGunFollow), emplacements_id(kAcGunHit), carrier_scripts.turret[0])
+        .score(7).hp(3).boxes(28, 28);
 }
 
 constexpr ObjectDescriptor seat(EmplacementsHandler step, int n) {
-    return family_kind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, carrier_scripts.seat_marker[n]);
+    return ObjectKind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, carrier_scripts.seat_marker[n]);
 }
 
 constexpr OffsetPair kSeats[3][16] = {MIRA2_OFFSET_RING(-12), MIRA2_OFFSET_RING(0), MIRA2_OFFSET_RING(12)};
@@ -58,9 +47,11 @@ const OffsetPair* const carrier_seat_offsets[3] = {kSeats[0], kSeats[1], kSeats[
 
 const ObjectDescriptor carrier_body_kinds[3] = {body(0), body(1), body(2)};
 const ObjectDescriptor carrier_hull_kind = hull();
-const ObjectDescriptor carrier_crew_kind = family_kind(3, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.crew[0]);
+const ObjectDescriptor carrier_crew_kind =
+    ObjectKind(3, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.crew[0]);
 const ObjectDescriptor carrier_turret_kind = turret();
-const ObjectDescriptor carrier_debris_kind = family_kind(1, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.debris);
+const ObjectDescriptor carrier_debris_kind =
+    ObjectKind(1, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.debris);
 const ObjectDescriptor carrier_seat_kinds[3] = {seat(kAcSeatMarker1, 0), seat(kAcSeatMarker2, 1),
                                                 seat(kAcSeatMarker3, 2)};
 

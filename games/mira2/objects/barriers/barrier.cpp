@@ -5,6 +5,8 @@
 #include "games/mira2/objects/barriers/barrier_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -16,34 +18,13 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor make_body_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 100;
-    d.layer = 3;
-    d.score_kind = 12;
-    d.hp = 200;
-    d.touch_w = d.shot_w = 20;
-    d.touch_h = d.shot_h = 56;
-    d.flags = 0x01;
-    d.class_b = 2;
-    d.handler_active = scenery_handler(kSceneryBarrierStep);
-    d.handler_other = scenery_handler(kSceneryBarrierHit);
-    d.script = barrier_scripts.body;
-    return d;
+    return ObjectKind(3, 0x01, scenery_handler(kSceneryBarrierStep), scenery_handler(kSceneryBarrierHit),
+                      barrier_scripts.body).attack(100).score(12).hp(200).boxes(20, 56).class_b(2);
 }
 
 constexpr ObjectDescriptor make_part_kind(int p) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 4;
-    d.flags = 0x1d;
-    d.class_b = 1;
-    d.handler_active = scenery_handler(kSceneryBarrierPartStep);
-    d.handler_other = kHandlerAnimStep;
-    d.script = barrier_scripts.part[p];
-    return d;
+    return ObjectKind(4, 0x1d, scenery_handler(kSceneryBarrierPartStep), kHandlerAnimStep, barrier_scripts.part[p])
+        .class_b(1);
 }
 
 void boxes_off(GameObject& o) { o.touch_w = o.touch_h = o.shot_w = o.shot_h = 0; }
@@ -81,8 +62,8 @@ int barrier_part_step(GameObject& part) {
         return 1;
     }
     const GameObject& body = *w.owner;
-    part.head.x = body.head.x + scenery_fixed(w.part_dx);
-    if (w.part_dy != 0) part.head.y = body.head.y + scenery_fixed(w.part_dy);
+    part.head.x = body.head.x + fixed_pixels(w.part_dx);
+    if (w.part_dy != 0) part.head.y = body.head.y + fixed_pixels(w.part_dy);
     part.flash_timer = body.flash_timer;
     obj_anim_step(part);
     return 1;

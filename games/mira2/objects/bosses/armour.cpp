@@ -8,9 +8,12 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bosses/armour_scripts.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -34,26 +37,12 @@ constexpr uint16_t kTrackCells[4] = {0x0211, 0, 0x0212, 0};
 const MapStampBlock armour_wreck_stamp = {2, 2, kWreckCells};
 const MapStampBlock armour_track_stamp = {2, 1, kTrackCells};
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
 int16_t scroll_a_x() { return whole_pixels(game_state.world.plane_a.x); }
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
-constexpr ObjectDescriptor part(int16_t param, uint8_t layer, uint8_t score, uint16_t hp, int16_t box_w, int16_t box_h,
-                                uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.score_kind = score;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
+constexpr ObjectDescriptor part(int16_t param, uint8_t layer, uint8_t score, uint16_t hp, int16_t box_w,
+                                int16_t box_h, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
+    ObjectDescriptor d =
+        ObjectKind(layer, flags, active, other, script).score(score).hp(hp).boxes(box_w, box_h).class_b(1);
     (void)param;
     return d;
 }
@@ -63,18 +52,7 @@ constexpr uint32_t kStill = kHandlerAnimStep;
 constexpr uint32_t kFollow = waves_bosses_id(kWbArmourPartFollow);
 
 constexpr ObjectDescriptor make_shell_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 8;
-    d.layer = 2;
-    d.speed_class = 40;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 3;
-    d.flags = 0x39;
-    d.class_b = 1;
-    d.handler_active = h(kWbShellFuse);
-    d.handler_other = h(kWbShellBurst);
-    return d;
+    return ObjectKind(2, 0x39, h(kWbShellFuse), h(kWbShellBurst)).attack(8).speed(40).boxes(3, 3).class_b(1);
 }
 
 // The part k of the boss whose body is `body` (the nine slots are
@@ -153,15 +131,15 @@ void armour_spawn(const uint8_t*) {
         return;
     }
     const int16_t x = game_state.world.spawn_x, y = game_state.world.spawn_y;
-    controller->head.x = fixed_px(x);
-    controller->head.y = fixed_px(y);
+    controller->head.x = fixed_pixels(x);
+    controller->head.y = fixed_pixels(y);
     GameObject& body = first[0];
     for (int k = 0; k < kArmourParts; ++k) {
         GameObject& p = first[k];
         game_state.objects.spawn_tag = 0;
         obj_init(p, armour_part_kinds[k], static_cast<int16_t>(kParamArmourBody + k));
-        p.head.x = fixed_px(x + armour_part_offsets[k].x);
-        p.head.y = fixed_px(y + armour_part_offsets[k].y);
+        p.head.x = fixed_pixels(x + armour_part_offsets[k].x);
+        p.head.y = fixed_pixels(y + armour_part_offsets[k].y);
         ArmourWork& w = armour_work(p);
         // All zero is the work's start, null references among them.
         std::memset(static_cast<void*>(&w), 0, sizeof w);
@@ -217,7 +195,7 @@ void armour_stamp_wreck(GameObject& body, ScriptPos pos) {
     map_stamp_at_home(0, body, armour_wreck_stamp);
     game_state.world.scroll_lock &= static_cast<uint8_t>(~kScrollLockRight);
     game_state.stage.ambient_off = 0;
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void armour_stamp_track(GameObject& body, ScriptPos pos) {
@@ -228,7 +206,7 @@ void armour_stamp_track(GameObject& body, ScriptPos pos) {
     }
     obj_home_set(body, kWreckHomeX, kWreckHomeY);
     map_stamp_at_home(0, body, armour_track_stamp);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void armour_side_hit_upper(GameObject& plate) { side_hit(plate, 1); }
@@ -245,7 +223,7 @@ void armour_gun_run(GameObject& gun) {
         return;
     }
     ArmourWork& w = armour_work(gun);
-    if (px(gun.head.x) < 384 && static_cast<uint16_t>(px(gun.head.y)) < 256) {
+    if (whole_pixels(gun.head.x) < 384 && static_cast<uint16_t>(whole_pixels(gun.head.y)) < 256) {
         if (w.gun_cooldown != 0) --w.gun_cooldown;
         if (w.gun_armed) {
             if (w.gun_tick == 4) {
@@ -328,7 +306,7 @@ void armour_gun_target(GameObject& gun) {
         uint16_t best_gap = 0;
         for (const PlayerState& p : game_state.players) {
             if (p.head.state < kObjHit) continue;
-            const int gap = px(gun.head.x) - px(p.head.x);
+            const int gap = whole_pixels(gun.head.x) - whole_pixels(p.head.x);
             const uint16_t g = static_cast<uint16_t>(gap < 0 ? 0 : gap);
             if (g != 0 && g >= best_gap) best = &p.head, best_gap = g;
         }

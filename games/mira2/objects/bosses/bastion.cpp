@@ -12,11 +12,13 @@
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bosses/bastion_data.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -39,13 +41,10 @@ constexpr uint16_t kArmourDeadHp = 9999;
 constexpr uint8_t kLayerNone = 255;
 constexpr int kPaletteColours = 16;
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
 constexpr uint32_t pack(int x, int y) {
     return static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16 | static_cast<uint16_t>(y);
 }
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 int player_row() {
     const int n = game_state.flow.players_in_game;
@@ -150,8 +149,8 @@ int bastion_spawn(const uint8_t*) {
     game_state.objects.spawn_tag = 0;
     obj_init(c, bastion_core_kind, kParamBastionCore);
     ev_bg_mode_0();
-    c.head.x = fixed_px(kCoreStartX);
-    c.head.y = fixed_px(kCoreStartY);
+    c.head.x = fixed_pixels(kCoreStartX);
+    c.head.y = fixed_pixels(kCoreStartY);
     game_state.world.plane_b.y = 0;
     BastionCoreWork& w = bastion_core_work(c);
     std::memset(&w, 0, sizeof w);
@@ -225,9 +224,9 @@ void bastion_flash_request() {
 }
 
 void bastion_place_parts(GameObject& c) {
-    const int16_t cx = px(c.head.x), cy = px(c.head.y);
-    game_state.world.plane_b.x = fixed_px(kPlaneBOriginX - cx);
-    game_state.world.plane_b.y = fixed_px(kPlaneBOriginY - cy);
+    const int16_t cx = whole_pixels(c.head.x), cy = whole_pixels(c.head.y);
+    game_state.world.plane_b.x = fixed_pixels(kPlaneBOriginX - cx);
+    game_state.world.plane_b.y = fixed_pixels(kPlaneBOriginY - cy);
     for (int e = 1; e < kBastionSlots; ++e) {
         GameObject* part = bastion_slot(e);
         if (!part) continue;
@@ -235,7 +234,7 @@ void bastion_place_parts(GameObject& c) {
         // 16.16 positions wrap as the console's 32-bit sums do.
         part->head.x = static_cast<int32_t>(static_cast<uint32_t>(c.head.x) + static_cast<uint32_t>(w.offset_x * 65536));
         part->head.y = static_cast<int32_t>(static_cast<uint32_t>(c.head.y) + static_cast<uint32_t>(w.offset_y * 65536));
-        part->layer = static_cast<uint16_t>(px(part->head.x)) < kHiddenFromX ? w.saved_layer : kLayerNone;
+        part->layer = static_cast<uint16_t>(whole_pixels(part->head.x)) < kHiddenFromX ? w.saved_layer : kLayerNone;
     }
 }
 
@@ -341,26 +340,26 @@ void bastion_arm_phase(GameObject& c, ScriptPos pos) {
     next_phase_hp(c);
     boss_gauge_work(c).gauge_total = 0;
     bastion_core_work(c).phase_end = 1;
-    continue_after(c, pos);
+    obj_script_after(c, pos);
 }
 
 void bastion_save_pos(GameObject& c, ScriptPos pos) {
     BastionCoreWork& w = bastion_core_work(c);
-    w.saved_x = px(c.head.x);
-    w.saved_y = px(c.head.y);
-    continue_after(c, pos);
+    w.saved_x = whole_pixels(c.head.x);
+    w.saved_y = whole_pixels(c.head.y);
+    obj_script_after(c, pos);
 }
 
 void bastion_restore_pos(GameObject& c, ScriptPos pos) {
     const BastionCoreWork& w = bastion_core_work(c);
-    c.head.x = fixed_px(w.saved_x);
-    c.head.y = fixed_px(w.saved_y);
-    continue_after(c, pos);
+    c.head.x = fixed_pixels(w.saved_x);
+    c.head.y = fixed_pixels(w.saved_y);
+    obj_script_after(c, pos);
 }
 
 void bastion_speed_call(int which, GameObject& c, ScriptPos pos) {
     if (which >= 0 && which < kBastionSpeedCalls) c.speed_class = bastion_speed_values[which];
-    continue_after(c, pos);
+    obj_script_after(c, pos);
 }
 
 void bastion_pose_call(int pose, GameObject& part, ScriptPos pos) {
@@ -375,7 +374,7 @@ void bastion_pose_call(int pose, GameObject& part, ScriptPos pos) {
             part.head.y = c->head.y + p.dy * 65536;
         }
     }
-    continue_after(part, pos);
+    obj_script_after(part, pos);
 }
 
 void bastion_smoke_up(GameObject& o, ScriptPos pos) {
@@ -393,12 +392,12 @@ void bastion_shove(GameObject& o, ScriptPos pos) {
         o.vx = static_cast<int16_t>(-c->vx);
         o.vy = static_cast<int16_t>(o.vy + c->vy / 2 + 512);
     }
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void bastion_script_still(GameObject& o, ScriptPos pos) {
     o.handler_active = kHandlerAnimStep;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 }  // namespace mira2

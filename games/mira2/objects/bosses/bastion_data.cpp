@@ -10,6 +10,7 @@
 #include "games/mira2/objects/bosses/stage_gauges.h"
 #include "games/mira2/objects/bosses/heavy_boss.h"
 #include "games/mira2/objects/bosses/missile_battery.h"
+#include "games/mira2/objects/engine/object_kind.h"
 
 namespace mira2 {
 
@@ -17,22 +18,9 @@ namespace {
 
 constexpr uint32_t h(uint32_t index) { return waves_bosses_id(index); }
 
-constexpr ObjectDescriptor kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h,
-                                uint8_t flags, uint8_t class_b, uint32_t active, uint32_t other) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = layer;
-    d.speed_class = 8;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.flags = flags;
-    d.class_b = class_b;
-    d.handler_active = active;
-    d.handler_other = other;
-    return d;
+constexpr ObjectKind kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h, uint8_t flags,
+                          uint8_t class_b, uint32_t active, uint32_t other) {
+    return ObjectKind(layer, flags, active, other).attack(attack).speed(8).hp(hp).boxes(box_w, box_h).class_b(class_b);
 }
 
 constexpr ObjectDescriptor with(ObjectDescriptor d, uint8_t speed_class, ScriptPos script) {

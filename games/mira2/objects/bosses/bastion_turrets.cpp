@@ -6,6 +6,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bosses/bastion.h"
 #include "games/mira2/objects/bosses/bastion_data.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"
@@ -28,7 +29,6 @@ constexpr int kHeavySound = 59, kLightSound = 35, kBurstSound = 83;
 constexpr uint8_t kStateChoose = 2, kStateWait = 1, kStateFiring = 0;
 constexpr int16_t kRangeLimit = 192;
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
 // The three kinds of aiming turret.
 struct TurretKind {
@@ -107,7 +107,7 @@ void fire_machine(GameObject& o, const TurretKind& k) {
         w.fire_state = kStateFiring;
         w.shots_left = k.shots;
         w.fire_tick = 1;
-        const int16_t target_x = w.turret_target ? px(w.turret_target->x) : 0;
+        const int16_t target_x = w.turret_target ? whole_pixels(w.turret_target->x) : 0;
         const int range = target_x + k.range_ahead;
         w.fire_range = static_cast<int16_t>(range < kRangeLimit ? range : kRangeLimit);
         o.handler_active = waves_bosses_id(k.fire);
@@ -234,7 +234,7 @@ void t1_fire(GameObject& o) { turret_frame(o, kTurretB); }
 void t34_fire(GameObject& o) { turret_frame(o, kTurretC); }
 
 void bastion_heavy_run(GameObject& s) {
-    if (px(s.head.x) < bastion_shot_work(s).fire_range) s.handler_active = waves_bosses_id(kWbBastionHeavyFuse);
+    if (whole_pixels(s.head.x) < bastion_shot_work(s).fire_range) s.handler_active = waves_bosses_id(kWbBastionHeavyFuse);
     obj_anim_step(s);
 }
 
@@ -252,7 +252,7 @@ void bastion_shell_burst(GameObject& s) {
 }
 
 void bastion_light_run(GameObject& s) {
-    if (px(s.head.x) < bastion_shot_work(s).fire_range) s.handler_active = waves_bosses_id(kWbBastionLightFuse);
+    if (whole_pixels(s.head.x) < bastion_shot_work(s).fire_range) s.handler_active = waves_bosses_id(kWbBastionLightFuse);
     obj_anim_step(s);
 }
 

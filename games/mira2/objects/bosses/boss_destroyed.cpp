@@ -9,6 +9,7 @@
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -18,14 +19,7 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor make_debris_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 1;
-    d.flags = 0x1d;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = bullet_scripts.explosion;
-    return d;
+    return ObjectKind(1, 0x1d, kHandlerAnimStep, kHandlerAnimStep, bullet_scripts.explosion);
 }
 
 bool a_player_lives() {

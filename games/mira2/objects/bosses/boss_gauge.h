@@ -47,7 +47,8 @@ enum BossGaugeSetId : uint16_t {
 };
 extern const BossGaugeSet boss_gauge_sets[kGaugeSets];
 
-// The fields for set `set` with `players` in the game (1-3; 0 taken as 1):
+// The fields for set `set` with `players` in the game (1-3; 0 taken as 1, as
+// every boss's table by players reads 0 as one player):
 // total 0, no last hit points yet, the first texts and thresholds.
 void boss_gauge_init(GameObject& boss, uint16_t set, int players);
 

@@ -12,11 +12,13 @@
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/fortress_data.h"
 #include "games/mira2/objects/bosses/fortress_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -38,10 +40,7 @@ constexpr uint8_t kSequenceHalf = 32, kSequenceBack = 16, kPhase2Pattern = 32;
 constexpr uint8_t kScoreKindPhase2 = 18, kScoreKindDead = 0;
 constexpr uint8_t kNoFrame = 255;
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 int player_row() {
     const int n = game_state.flow.players_in_game;
@@ -95,8 +94,8 @@ const FortressPose* pose_of(int k, uint8_t frame_index) {
 
 // Plane B and the parts follow the main object.
 void place_all(GameObject& main) {
-    game_state.world.plane_b.x = fixed_px(kFortressMapX - px(main.head.x));
-    game_state.world.plane_b.y = fixed_px(kFortressMapY - px(main.head.y));
+    game_state.world.plane_b.x = fixed_pixels(kFortressMapX - whole_pixels(main.head.x));
+    game_state.world.plane_b.y = fixed_pixels(kFortressMapY - whole_pixels(main.head.y));
     for (int k = kFortressGun1; k < kFortressSlots; ++k) {
         GameObject& part = fortress_part(main, k);
         FortressPartWork& pw = fortress_part_work(part);
@@ -219,6 +218,9 @@ GameObject* boss3_find_slots() {
     return pool_free_run_find(game_state.objects.pool_a, kPoolASlots, kFortressSlots, kFortressSlotLimit);
 }
 
+// 0 while pool A has no five consecutive free slots among its first 36, so
+// that the event list tries again next frame: a 1 with no boss placed would
+// leave the stage without a way to be cleared.
 int boss3_start(const uint8_t*) {
     GameObject* main_slot = boss3_find_slots();
     if (!main_slot) return 0;
@@ -229,8 +231,8 @@ int boss3_start(const uint8_t*) {
     GameObject& main = *main_slot;
     game_state.objects.spawn_tag = 0;
     obj_init(main, fortress_main_kind, kParamFortressMain);
-    main.head.x = fixed_px(kFortressStartX);
-    main.head.y = fixed_px(kFortressStartY);
+    main.head.x = fixed_pixels(kFortressStartX);
+    main.head.y = fixed_pixels(kFortressStartY);
     std::memset(main.area, 0, sizeof main.area);
     obj_home_set(main, kFortressMapX, kFortressMapY);
     FortressWork& w = fortress_work(main);
@@ -271,7 +273,7 @@ void boss3_move(GameObject& main) {
     if (--w.x_count == 0) {
         w.x_count = kXPeriod;
         if (fortress_x_list[w.x_cursor] == 0) w.x_cursor = 0;
-        main.head.x = fixed_px(fortress_x_list[w.x_cursor++]);
+        main.head.x = fixed_pixels(fortress_x_list[w.x_cursor++]);
     }
     place_all(main);
 }
@@ -301,7 +303,7 @@ void boss3_phase1_start(GameObject& main, ScriptPos pos) {
     GameObject& turret = fortress_part(main, kFortressTurret);
     turret.handler_active = fortress_id(kFtBoss3GunTimer);
     fortress_part_work(turret).countdown = 1;
-    continue_after(main, pos);
+    obj_script_after(main, pos);
 }
 
 void boss3_next_pattern(GameObject& main, ScriptPos) {
@@ -312,30 +314,30 @@ void boss3_next_pattern(GameObject& main, ScriptPos) {
 
 void boss3_steer_off(GameObject& main, ScriptPos pos) {
     fortress_work(main).steer_mode = kSteerNone;
-    continue_after(main, pos);
+    obj_script_after(main, pos);
 }
 void boss3_brake(GameObject& main, ScriptPos pos) {
     fortress_work(main).steer_mode = kSteerBrake;
-    continue_after(main, pos);
+    obj_script_after(main, pos);
 }
 void boss3_climb(GameObject& main, ScriptPos pos) {
     fortress_work(main).steer_mode = kSteerClimb;
-    continue_after(main, pos);
+    obj_script_after(main, pos);
 }
 void boss3_sink(GameObject& main, ScriptPos pos) {
     fortress_work(main).steer_mode = kSteerSink;
-    continue_after(main, pos);
+    obj_script_after(main, pos);
 }
 
 void boss3_steer_to_target(GameObject& main, ScriptPos pos) {
     GameObject& turret = fortress_part(main, kFortressTurret);
     FortressPartWork& tw = fortress_part_work(turret);
     if (!tw.target) tw.target = pick_target_player();
-    const int dy = px(tw.target->y) - px(turret.head.y);
+    const int dy = whole_pixels(tw.target->y) - whole_pixels(turret.head.y);
     fortress_work(main).steer_mode = dy >= -kSteerNear && dy <= kSteerNear ? kSteerBrake
                                      : dy > 0                              ? kSteerSink
                                                                            : kSteerClimb;
-    continue_after(main, pos);
+    obj_script_after(main, pos);
 }
 
 }  // namespace mira2

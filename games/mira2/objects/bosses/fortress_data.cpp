@@ -5,6 +5,7 @@
 #include "games/mira2/objects/bosses/fortress_data.h"
 
 #include "games/mira2/objects/bosses/fortress_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 
 namespace mira2 {
 
@@ -14,23 +15,9 @@ constexpr uint32_t h(uint32_t index) { return fortress_id(index); }
 constexpr uint32_t kStill = kHandlerAnimStep;
 constexpr uint8_t kLayerNone = 255;
 
-constexpr ObjectDescriptor kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h,
-                                uint8_t flags, uint32_t active, uint32_t other, ScriptPos script,
-                                uint8_t speed_class = 8) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = layer;
-    d.speed_class = speed_class;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h, uint8_t flags,
+                          uint32_t active, uint32_t other, ScriptPos script, uint8_t speed_class = 8) {
+    return ObjectKind(layer, flags, active, other, script).attack(attack).speed(speed_class).hp(hp).boxes(box_w, box_h);
 }
 
 constexpr ObjectDescriptor no_shots(ObjectDescriptor d) {

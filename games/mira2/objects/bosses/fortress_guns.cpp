@@ -7,6 +7,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bosses/fortress.h"
 #include "games/mira2/objects/bosses/fortress_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
@@ -32,7 +33,6 @@ constexpr uint8_t kRunUpRange = 200;
 constexpr int kPicksForADifferentTarget = 64;
 constexpr uint8_t kBlastLayer = 4, kBlastFlags = 0x5b;
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
 int players_in_play() {
     int n = 0;
@@ -103,8 +103,8 @@ GameObject* boss3_gun_fire(GameObject& gun) {
     rand_next();
     const ObjectHead* target = fortress_part_work(gun).target.get();
     if (!target) return nullptr;
-    const int dy = std::abs(px(target->y) - px(gun.head.y));
-    const int dx = px(gun.head.x) - px(target->x);
+    const int dy = std::abs(whole_pixels(target->y) - whole_pixels(gun.head.y));
+    const int dx = whole_pixels(gun.head.x) - whole_pixels(target->x);
     // No table entry for a target right of the gun or 256 px or more to its left.
     if (dy > kMaxRange || dx < 0 || dx > kMaxRange) return nullptr;
     const uint8_t range = fortress_range_table[dy / 32][dx / 32];
@@ -131,8 +131,8 @@ GameObject* boss3_gun_fire(GameObject& gun) {
     } else {
         obj_script_exec(*shell, sw.arc);
     }
-    game_state.world.spawn_x = px(shell->head.x);
-    game_state.world.spawn_y = px(shell->head.y);
+    game_state.world.spawn_x = whole_pixels(shell->head.x);
+    game_state.world.spawn_y = whole_pixels(shell->head.y);
     sw.shadow = obj_attach_guard(*shell);
     sound_request(kShellSound);
     return shell;

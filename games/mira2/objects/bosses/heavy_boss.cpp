@@ -39,7 +39,6 @@ constexpr int kPaletteColours = 16;
 constexpr int kHullBank = 3, kHullPalette = 12, kSpriteBank = 0, kSpritePalette = 28;
 constexpr int kBank3Table = 14;  // stage_palette_table's first bank-3 image
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 int player_row() {
     const int n = game_state.flow.players_in_game;
@@ -208,7 +207,7 @@ void boss1_place_plane(GameObject& m) {
 void boss1_phase1_start(GameObject& m, ScriptPos pos) {
     phase_hp(m, 1);
     boss_gauge_work(m).gauge_total = 0;
-    continue_after(m, pos);
+    obj_script_after(m, pos);
 }
 
 void boss1_next_pattern(GameObject& m, ScriptPos) {
@@ -228,7 +227,7 @@ void boss1_signal_call(int which, GameObject& m, ScriptPos pos) {
     case kSbBoss1SideHoldOff: w.side_hold = 0; break;
     default: break;
     }
-    continue_after(m, pos);
+    obj_script_after(m, pos);
 }
 
 }  // namespace mira2

@@ -3,6 +3,7 @@
 // the plates' paths, the damage blocks of plane B and the flash colours.
 #include "games/mira2/objects/bosses/heavy_boss.h"
 #include "games/mira2/objects/bosses/heavy_boss_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/hazards/hazard_kinds.h"
 
 namespace mira2 {
@@ -14,14 +15,12 @@ constexpr uint32_t kStill = kHandlerAnimStep;
 constexpr uint8_t kPartFlags = 0x1e;  // no contact, shots or crash; kept off screen
 
 // The hazards' common form: speed class 8, contact kind 1.
-constexpr ObjectDescriptor kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h,
-                                uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d = hazard_kind(attack, layer, 0, hp, box_w, box_h, flags, 1, active, other, script);
-    d.speed_class = 8;
-    return d;
+constexpr ObjectKind kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h, uint8_t flags,
+                          uint32_t active, uint32_t other, ScriptPos script) {
+    return hazard_kind(attack, layer, 0, hp, box_w, box_h, flags, 1, active, other, script).speed(8);
 }
 
-constexpr ObjectDescriptor part(uint8_t layer, uint32_t active, ScriptPos script) {
+constexpr ObjectKind part(uint8_t layer, uint32_t active, ScriptPos script) {
     return kind(0, layer, 9999, 0, 0, kPartFlags, active, kStill, script);
 }
 

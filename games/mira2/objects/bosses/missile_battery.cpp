@@ -37,7 +37,6 @@ constexpr int16_t kTrailDx = -39, kTrailDy = 9;
 constexpr int16_t kBurstBox = 16;
 constexpr int16_t kColumnsBelowX = 224;
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 uint16_t* boss_palette() { return &palette_memory[kPaletteBank][kPaletteSlot * kPaletteColours]; }
 
@@ -144,19 +143,19 @@ void boss5_palette_step(GameObject& body, ScriptPos pos) {
     uint16_t* colours = boss_palette();
     for (int i = 0; i < kPaletteColours; ++i) colours[i] = static_cast<uint16_t>(colours[i] + kPaletteStep);
     palette_changed[kPaletteBank] = 1;
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void boss5_wake(GameObject& body, ScriptPos pos) {
     body.touch_w = body.shot_w = kAwakeBox_w;
     body.touch_h = body.shot_h = kAwakeBox_h;
     body.flags = kAwakeFlags;
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void boss5_arm(GameObject& body, ScriptPos pos) {
     body.handler_active = stage_bosses_id(kSbBoss5AttackScheduler);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void boss5_launch(GameObject& body, ScriptPos pos) {
@@ -179,12 +178,12 @@ void boss5_launch(GameObject& body, ScriptPos pos) {
         sound_request(kLaunchSound);
     }
     w.launch_index = static_cast<uint8_t>((index + 1) & 7);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void boss5_volley_done(GameObject& body, ScriptPos pos) {
     boss5_work(body).attack = 0;
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void missile_run(GameObject& m) {
@@ -218,7 +217,7 @@ void missile_aim(GameObject& m, ScriptPos pos) {
     m.vx = boss5_reentry_velocity[r][column].x;
     m.vy = boss5_reentry_velocity[r][column].y;
     w.fuse = boss5_fuses[r][column];
-    continue_after(m, pos);
+    obj_script_after(m, pos);
 }
 
 void missile_fuse(GameObject& m) {

@@ -3,6 +3,7 @@
 // fuses, and the parked picture's cells.
 #include "games/mira2/objects/bosses/missile_battery.h"
 #include "games/mira2/objects/bosses/missile_battery_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/hazards/hazard_kinds.h"
 
 namespace mira2 {
@@ -12,18 +13,14 @@ namespace {
 constexpr uint32_t h(uint32_t index) { return stage_bosses_id(index); }
 
 // The hazards' common form with a speed class.
-constexpr ObjectDescriptor kind(uint8_t attack, uint8_t layer, uint8_t score, uint8_t speed, uint16_t hp,
-                                int16_t box_w, int16_t box_h, uint8_t flags, uint8_t class_b, uint32_t active,
-                                uint32_t other, ScriptPos script) {
-    ObjectDescriptor d = hazard_kind(attack, layer, score, hp, box_w, box_h, flags, class_b, active, other, script);
-    d.speed_class = speed;
-    return d;
+constexpr ObjectKind kind(uint8_t attack, uint8_t layer, uint8_t score, uint8_t speed, uint16_t hp, int16_t box_w,
+                          int16_t box_h, uint8_t flags, uint8_t class_b, uint32_t active, uint32_t other,
+                          ScriptPos script) {
+    return hazard_kind(attack, layer, score, hp, box_w, box_h, flags, class_b, active, other, script).speed(speed);
 }
 
 constexpr ObjectDescriptor barrier_kind() {
-    ObjectDescriptor d = kind(0, 4, 0, 0, 0, 16, 80, 0x19, 0, kHandlerAnimStep, kHandlerAnimStep, boss5_scripts.barrier);
-    d.shot_w = d.shot_h = 0;
-    return d;
+    return kind(0, 4, 0, 0, 0, 16, 80, 0x19, 0, kHandlerAnimStep, kHandlerAnimStep, boss5_scripts.barrier).shot(0, 0);
 }
 
 constexpr Boss5AttackRecord v{30, 0}, pause{100, -1};

@@ -10,10 +10,12 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/stage_gauges.h"
 #include "games/mira2/objects/bosses/twin_arms_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -37,10 +39,7 @@ constexpr int kNearInPlace = 16;
 constexpr int16_t kMirrorX = 448;
 constexpr uint8_t kBurstLength = 5, kBurstPeriod = 8;
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 int players_clamped() {
     const int n = game_state.flow.players_in_game;
@@ -62,7 +61,7 @@ const PlayerState* rush_target(const GameObject& body, uint16_t random) {
     const bool farthest = (random >> 8 & 0x08) == 0;
     for (const PlayerState& p : game_state.players) {
         if (p.head.state == 0) continue;
-        const int dy = std::abs(px(p.head.y) - px(body.head.y));
+        const int dy = std::abs(whole_pixels(p.head.y) - whole_pixels(body.head.y));
         if (!best || (farthest ? dy > best_dy : dy < best_dy)) best = &p, best_dy = dy;
     }
     return best;
@@ -72,13 +71,13 @@ void rush_start(GameObject& body, uint16_t random) {
     Boss0Work& w = boss0_work(body);
     const PlayerState* target = rush_target(body, random);
     const bool in_place =
-        !target || (std::abs(px(target->head.y) - px(body.head.y)) < kNearInPlace &&
-                    std::abs(px(target->head.x) - px(body.head.x)) < kNearInPlace);
+        !target || (std::abs(whole_pixels(target->head.y) - whole_pixels(body.head.y)) < kNearInPlace &&
+                    std::abs(whole_pixels(target->head.x) - whole_pixels(body.head.x)) < kNearInPlace);
     if (in_place) {
         body.vx = body.vy = 0;
     } else {
         ObjectHead mirrored = target->head;
-        mirrored.x = fixed_px(kMirrorX - px(target->head.x));
+        mirrored.x = fixed_pixels(kMirrorX - whole_pixels(target->head.x));
         body.direction = static_cast<uint8_t>(direction_to(&body.head, &mirrored) & 30);
         const VelocityPair& v = boss0_rush_velocity[body.direction / 2];
         body.vx = v.x;
@@ -93,13 +92,13 @@ void rush_start(GameObject& body, uint16_t random) {
 // Inside x 272-384 and y 16-240 (unsigned), the axis's velocity stopped at
 // the edge it runs into.
 void keep_inside(GameObject& body) {
-    const uint16_t x = static_cast<uint16_t>(px(body.head.x)), y = static_cast<uint16_t>(px(body.head.y));
+    const uint16_t x = static_cast<uint16_t>(whole_pixels(body.head.x)), y = static_cast<uint16_t>(whole_pixels(body.head.y));
     if (body.vx >= 0 ? x >= kRightLimit : x < kLeftLimit) {
-        body.head.x = fixed_px(body.vx >= 0 ? kRightLimit : kLeftLimit);
+        body.head.x = fixed_pixels(body.vx >= 0 ? kRightLimit : kLeftLimit);
         body.vx = 0;
     }
     if (body.vy >= 0 ? y >= kBottomLimit : y < kTopLimit) {
-        body.head.y = fixed_px(body.vy >= 0 ? kBottomLimit : kTopLimit);
+        body.head.y = fixed_pixels(body.vy >= 0 ? kBottomLimit : kTopLimit);
         body.vy = 0;
     }
 }
@@ -138,8 +137,8 @@ void boss0_spawn(const uint8_t*) {
     for (int k = 0; k < kBoss0Slots; ++k) {
         GameObject& o = part(body, k);
         obj_init(o, boss0_kinds[k], static_cast<int16_t>(kParamBoss0Body + k));
-        o.head.x = fixed_px(game_state.world.spawn_x);
-        o.head.y = fixed_px(game_state.world.spawn_y);
+        o.head.x = fixed_pixels(game_state.world.spawn_x);
+        o.head.y = fixed_pixels(game_state.world.spawn_y);
         std::memset(o.area, 0, sizeof o.area);
     }
     Boss0Work& w = boss0_work(body);
@@ -165,7 +164,7 @@ void boss0_arms_out(GameObject& body, ScriptPos pos) {
         arm.layer = kOutLayer;
         obj_script_exec(arm, twin_arms_scripts.arm_pose);
     }
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void boss0_armed(GameObject& body, ScriptPos pos) {
@@ -176,7 +175,7 @@ void boss0_armed(GameObject& body, ScriptPos pos) {
     GameObject& decoration = part(body, kBoss0Decoration);
     if (decoration.head.state != kObjFree && decoration.head.param == kParamBoss0Body + kBoss0Decoration)
         obj_free(decoration);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void boss0_start(GameObject& body, ScriptPos) {
@@ -269,7 +268,7 @@ GameObject* boss0_arm_shot(GameObject& arm, GameObject& body) {
     obj_init(*shot, boss0_shot_kind, kParamBoss0Shot);
     shot->head.x = arm.head.x + kShotDx * 65536;
     shot->head.y = arm.head.y;
-    const int x = std::clamp<int>(px(body.head.x), kLeftLimit, kRightLimit - 1) - kLeftLimit;
+    const int x = std::clamp<int>(whole_pixels(body.head.x), kLeftLimit, kRightLimit - 1) - kLeftLimit;
     obj_script_exec(*shot, twin_arms_scripts.shots[side_index(arm)][(x >> 4) & 7]);
     return shot;
 }
@@ -277,7 +276,7 @@ GameObject* boss0_arm_shot(GameObject& arm, GameObject& body) {
 void boss0_shot_impact(GameObject& shot, ScriptPos pos) {
     sound_request(kImpactSound);
     shot.touch_w = shot.touch_h = 0;
-    continue_after(shot, pos);
+    obj_script_after(shot, pos);
 }
 
 void boss0_hit(GameObject& body) {

@@ -3,6 +3,7 @@
 #include "games/mira2/objects/bosses/twin_arms.h"
 
 #include "games/mira2/objects/bosses/twin_arms_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 
 namespace mira2 {
 
@@ -10,31 +11,17 @@ namespace {
 
 constexpr uint8_t kLayerNone = 255;
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.speed_class = 8;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
+    return ObjectKind(layer, flags, active, other, script).speed(8);
 }
 
 constexpr ObjectDescriptor body_kind() {
-    ObjectDescriptor d = kind(5, 0x06, kHandlerAnimStep, fortress_id(kFtBoss0Hit), twin_arms_scripts.entrance);
-    d.score_kind = 15;
-    d.hp = kBoss0BaseHp;
-    return d;
+    return kind(5, 0x06, kHandlerAnimStep, fortress_id(kFtBoss0Hit), twin_arms_scripts.entrance).score(15)
+        .hp(kBoss0BaseHp);
 }
 
 constexpr ObjectDescriptor shot_kind() {
-    ObjectDescriptor d = kind(2, 0x5b, kHandlerAnimStep, kHandlerAnimStep, 0);
-    d.attack = 8;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 4;
-    return d;
+    return kind(2, 0x5b, kHandlerAnimStep, kHandlerAnimStep, 0).attack(8).boxes(4, 4);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/buildings/building_scripts.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -20,54 +23,17 @@ constexpr uint32_t kRuinOffsets = stamp_offsets(48, -120);
 constexpr uint32_t kFlashOffsets = stamp_offsets(80, -120);
 
 constexpr ObjectDescriptor make_building_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.score_kind = 10;
-    d.speed_class = 8;
-    d.hp = 200;
-    d.touch_w = d.shot_w = 64;
-    d.touch_h = d.shot_h = 104;
-    d.flags = 0x07;
-    d.class_b = 1;
-    d.handler_active = scenery_handler(kSceneryBuildingWaitStep);
-    d.handler_other = scenery_handler(kSceneryBuildingHit);
-    d.script = building_scripts.hold;
-    return d;
+    return ObjectKind(255, 0x07, scenery_handler(kSceneryBuildingWaitStep), scenery_handler(kSceneryBuildingHit),
+                      building_scripts.hold).score(10).speed(8).hp(200).boxes(64, 104).class_b(1);
 }
 
 constexpr ObjectDescriptor make_part_kind(uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 4;
-    d.score_kind = 1;
-    d.speed_class = 8;
-    d.flags = 0x1f;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
+    return ObjectKind(4, 0x1f, active, other, script).score(1).speed(8).class_b(1);
 }
 
 constexpr ObjectDescriptor make_grenade_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 10;
-    d.layer = 1;
-    d.score_kind = 1;
-    d.speed_class = 40;
-    d.hp = 999;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 6;
-    d.flags = 0x59;
-    d.class_b = 2;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = scenery_handler(kSceneryGrenadeGone);
-    d.script = building_scripts.grenade;
-    return d;
+    return ObjectKind(1, 0x59, kHandlerAnimStep, scenery_handler(kSceneryGrenadeGone), building_scripts.grenade)
+        .attack(10).score(1).speed(40).hp(999).boxes(6, 6).class_b(2);
 }
 
 // Our cells: the ruin's rubble, the flash's bright tiles, the building's own.
@@ -133,7 +99,7 @@ int building_wait_step(GameObject& b) {
         building_remove(b);
         return 1;
     }
-    if (scenery_px(b.head.x) < kOnScreenX) b.handler_active = scenery_handler(kSceneryBuildingOnScreenStep);
+    if (whole_pixels(b.head.x) < kOnScreenX) b.handler_active = scenery_handler(kSceneryBuildingOnScreenStep);
     return animate(b);
 }
 
@@ -186,7 +152,7 @@ int building_flash_restore(GameObject& b) {
 }
 
 int building_ruin_offscreen(GameObject& b) {
-    if (scenery_px(b.head.x) < kOnScreenX) {
+    if (whole_pixels(b.head.x) < kOnScreenX) {
         obj_script_exec(b, building_scripts.remove);
         return 1;
     }
@@ -207,10 +173,10 @@ int building_part1_ruin(GameObject& part) {
 }
 
 void gunner_check_near(GameObject& window, ScriptPos pos) {
-    const int wx = scenery_px(window.head.x);
+    const int wx = whole_pixels(window.head.x);
     for (int i = 0; i < 3; ++i) {
         if (game_state.flow.continue_state[i] == 0) continue;
-        const int d = wx - scenery_px(game_state.players[i].head.x);
+        const int d = wx - whole_pixels(game_state.players[i].head.x);
         if (d >= 0 && d < kGunnerReach) {
             obj_script_exec(window, pos + kScriptCommandBytes);
             return;
@@ -228,8 +194,8 @@ GameObject* building_grenade_spawn(GameObject& window) {
     GameObject* g = pool_b_alloc();
     if (!g) return nullptr;
     obj_init(*g, building_grenade_kind, kBuildingGrenadeParam);
-    g->head.x = window.head.x - scenery_fixed(5);
-    g->head.y = window.head.y - scenery_fixed(11);
+    g->head.x = window.head.x - fixed_pixels(5);
+    g->head.y = window.head.y - fixed_pixels(11);
     sound_request(40);
     return g;
 }

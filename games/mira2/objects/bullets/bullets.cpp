@@ -4,6 +4,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/speed_tables.h"
@@ -17,20 +18,8 @@ namespace {
 constexpr ObjectDescriptor bullet_kind(uint8_t attack, uint8_t layer, uint8_t speed, int16_t box, int16_t shot,
                                        uint8_t flags, uint8_t class_b, uint32_t active, uint32_t other,
                                        ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = layer;
-    d.speed_class = speed;
-    d.touch_w = d.touch_h = box;
-    d.shot_w = d.shot_h = shot;
-    d.flags = flags;
-    d.class_b = class_b;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
+    return ObjectKind(layer, flags, active, other, script).attack(attack).speed(speed).touch(box, box).shot(shot, shot)
+        .class_b(class_b);
 }
 
 BulletWork& work(GameObject& o) { return family_work<BulletWork>(o); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/engine/scripts.h"
 
 namespace mira2 {
@@ -54,5 +55,11 @@ private:
         words[count++] = static_cast<int16_t>(w);
     }
 };
+
+// The script table's entry of a writer's block: the words written.
+template <uint32_t N>
+constexpr ScriptBlock block_of(const ScriptWriter<N>& w) {
+    return {w.words.data(), w.count};
+}
 
 }  // namespace mira2

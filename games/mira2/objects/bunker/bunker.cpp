@@ -7,7 +7,9 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bunker/bunker_data.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -31,8 +33,6 @@ struct Gun {
 };
 constexpr Gun kGuns[2] = {{16, 24, kWorldGun1Scripts}, {10, 18, kWorldGun2Scripts}};
 
-int32_t fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-int pixels(int32_t v) { return whole_pixels(v); }
 
 template <typename T>
 T* ref_get(const GameObject& o, int at) {
@@ -47,8 +47,8 @@ void ref_set(GameObject& o, int at, T* p) {
 }
 
 void at_spawn_point(GameObject& o) {
-    o.head.x = fixed(game_state.world.spawn_x);
-    o.head.y = fixed(game_state.world.spawn_y);
+    o.head.x = fixed_pixels(game_state.world.spawn_x);
+    o.head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 // Gun 1 stands by its direction on the bunker's roof, gun 2 at (-8, +8).
@@ -61,8 +61,8 @@ void gun_place(GameObject& gun, int which) {
         dx = 4 + ux / 4;
         dy = -10 + uy / 4;
     }
-    gun.head.x = b->head.x + fixed(dx);
-    gun.head.y = b->head.y + fixed(dy);
+    gun.head.x = b->head.x + fixed_pixels(dx);
+    gun.head.y = b->head.y + fixed_pixels(dy);
 }
 
 void gun_init(GameObject& gun, int which, GameObject& bunker) {
@@ -127,12 +127,12 @@ void gun_aim(GameObject& gun, int which) {
         return;
     }
     uint8_t& shots = gun.work[kGunShotsLeft];
-    if (std::abs(pixels(gun.head.x) - 192) < 192 && shots > 0) {
+    if (std::abs(whole_pixels(gun.head.x) - 192) < 192 && shots > 0) {
         if (shots-- == 1) gun.work[kGunRetarget] = kRetargetAfterBurst;
         int ux, uy;
         direction_step16(gun.direction, ux, uy);
-        game_state.world.spawn_x = static_cast<int16_t>(pixels(gun.head.x) + ux * 3 / 4);
-        game_state.world.spawn_y = static_cast<int16_t>(pixels(gun.head.y) + uy * 3 / 4);
+        game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(gun.head.x) + ux * 3 / 4);
+        game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(gun.head.y) + uy * 3 / 4);
         const int range = bunker_class_ranges[range_class16(gun.head, target ? *target : gun.head, bunker_class_table)];
         gun.work[kGunFired] = 0;
         world_outside().bullet_fire(gun.work[kGunAim], range, gun);
@@ -200,7 +200,7 @@ void decoration_init(GameObject& o, const ObjectDescriptor& d) {
 }
 
 int bunker_step(GameObject& o) {
-    if (pixels(o.head.x) < -64)
+    if (whole_pixels(o.head.x) < -64)
         obj_script_exec(o, script_pos(world_id(kWorldBunkerScripts), kBunkerEndScript));
     else
         obj_anim_step(o);
@@ -220,8 +220,8 @@ int bunker_hit(GameObject& o) {
 }
 
 void bunker_burst_at(GameObject& o, ScriptPos pos, int16_t dx, int16_t dy) {
-    game_state.world.spawn_x = static_cast<int16_t>(pixels(o.head.x) + dx);
-    game_state.world.spawn_y = static_cast<int16_t>(pixels(o.head.y) + dy);
+    game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(o.head.x) + dx);
+    game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(o.head.y) + dy);
     burst_273_spawn();
     obj_script_exec(o, pos + kScriptCommandBytes);
 }
@@ -253,8 +253,8 @@ void bunker_gun1_raise_call(GameObject& o, ScriptPos pos) {
 void bunker_gun2_raise_call(GameObject& o, ScriptPos pos) { bunker_gun1_raise_call(o, pos); }
 
 int range_class16(const ObjectHead& a, const ObjectHead& b, const uint8_t* table) {
-    const int dx = std::abs(pixels(b.x) - pixels(a.x));
-    const int dy = std::abs(pixels(b.y) - pixels(a.y));
+    const int dx = std::abs(whole_pixels(b.x) - whole_pixels(a.x));
+    const int dy = std::abs(whole_pixels(b.y) - whole_pixels(a.y));
     if (dx >= 384 || dy >= 256) return 7;
     return table[(dx & 0xFFF0) + dy / 16];
 }

@@ -1,5 +1,6 @@
 #include "games/mira2/objects/bunker/bunker_data.h"
 
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/segments/world_ids.h"
 
@@ -81,32 +82,9 @@ const int16_t walk_words[] = {
     WALK_TABLE(kWorldWalkCallA, 410), WALK_TABLE(kWorldWalkCallB, 430), WALK_TABLE(kWorldWalkCallC, 450),
 };
 
-template <size_t N>
-constexpr ScriptBlock block(const int16_t (&words)[N]) {
-    return {words, N};
-}
-
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
-}
-
 constexpr ObjectDescriptor bunker_kind(uint32_t picture) {
-    ObjectDescriptor d = kind(3, 0x07, world_id(kWorldBunkerStep), world_id(kWorldBunkerHit),
-                              at(kWorldBunkerScripts, picture));
-    d.hp = 80;
-    d.score_kind = 8;
-    d.touch_w = d.touch_h = 16;
-    d.shot_w = d.shot_h = 16;
-    d.class_b = 1;
-    return d;
+    return ObjectKind(3, 0x07, world_id(kWorldBunkerStep), world_id(kWorldBunkerHit), at(kWorldBunkerScripts, picture))
+        .score(8).hp(80).boxes(16, 16).class_b(1);
 }
 
 }  // namespace
@@ -118,28 +96,28 @@ static_assert(sizeof hint_words == 5 * kHintScriptBytes);
 static_assert(sizeof walk_words == 3 * kWalkDirections * kWalkScriptBytes);
 
 const ScriptBlock world_script_blocks[] = {
-    block(bunker_words), block(gun1_words), block(gun2_words), block(burst_words),
-    block(decoration_words), block(hint_words), block(shared_words), block(walk_words),
+    block_of(bunker_words), block_of(gun1_words), block_of(gun2_words), block_of(burst_words),
+    block_of(decoration_words), block_of(hint_words), block_of(shared_words), block_of(walk_words),
 };
 const uint32_t world_script_block_count = sizeof world_script_blocks / sizeof world_script_blocks[0];
 static_assert(sizeof world_script_blocks / sizeof world_script_blocks[0] == kWorldScriptBlocks);
 
 const ObjectDescriptor bunker_kinds[2] = {bunker_kind(kBunkerPictureScript[0]), bunker_kind(kBunkerPictureScript[1])};
 const ObjectDescriptor gun_kinds[2] = {
-    kind(2, 0x1E, world_id(kWorldBunkerGun1Step), kHandlerAnimStep, at(kWorldGun1Scripts, 0 * kGunScriptBytes)),
-    kind(2, 0x1E, world_id(kWorldBunkerGun2Step), kHandlerAnimStep, at(kWorldGun2Scripts, 6 * kGunScriptBytes)),
+    ObjectKind(2, 0x1E, world_id(kWorldBunkerGun1Step), kHandlerAnimStep, at(kWorldGun1Scripts, 0 * kGunScriptBytes)),
+    ObjectKind(2, 0x1E, world_id(kWorldBunkerGun2Step), kHandlerAnimStep, at(kWorldGun2Scripts, 6 * kGunScriptBytes)),
 };
-const ObjectDescriptor burst_kind = kind(3, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldBurstScripts, 0));
+const ObjectDescriptor burst_kind = ObjectKind(3, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldBurstScripts, 0));
 const ObjectDescriptor decoration_kinds[2] = {
-    kind(0, 0x1D, kHandlerAnimStep, kHandlerAnimStep, at(kWorldDecorationScripts, kDecorationScript[0])),
-    kind(0, 0x1D, kHandlerAnimStep, kHandlerAnimStep, at(kWorldDecorationScripts, kDecorationScript[1])),
+    ObjectKind(0, 0x1D, kHandlerAnimStep, kHandlerAnimStep, at(kWorldDecorationScripts, kDecorationScript[0])),
+    ObjectKind(0, 0x1D, kHandlerAnimStep, kHandlerAnimStep, at(kWorldDecorationScripts, kDecorationScript[1])),
 };
 const ObjectDescriptor hint_sign_kinds[5] = {
-    kind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 0 * kHintScriptBytes)),
-    kind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 1 * kHintScriptBytes)),
-    kind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 2 * kHintScriptBytes)),
-    kind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 3 * kHintScriptBytes)),
-    kind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 4 * kHintScriptBytes)),
+    ObjectKind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 0 * kHintScriptBytes)),
+    ObjectKind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 1 * kHintScriptBytes)),
+    ObjectKind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 2 * kHintScriptBytes)),
+    ObjectKind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 3 * kHintScriptBytes)),
+    ObjectKind(0, 0x1E, kHandlerAnimStep, kHandlerAnimStep, at(kWorldHintScripts, 4 * kHintScriptBytes)),
 };
 
 void direction_step16(int d, int& dx, int& dy) {

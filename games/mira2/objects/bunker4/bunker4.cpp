@@ -5,6 +5,7 @@
 #include "console/kernel/memory.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/bunker4/bunker4_scripts.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -44,16 +45,16 @@ void stamp(GameObject& main, Bunker4Stamp s) {
 }
 
 void main_move(GameObject& main, int dx, int dy) {
-    main.head.x += scenery_fixed(dx);
-    main.head.y += scenery_fixed(dy);
+    main.head.x += fixed_pixels(dx);
+    main.head.y += fixed_pixels(dy);
     obj_home_set(main, static_cast<int16_t>(obj_home_x(main) + dx), static_cast<int16_t>(obj_home_y(main) + dy));
 }
 
 void part_move(GameObject& main, int n, int dx, int dy, bool hide) {
     GameObject* p = bunker4_part(main, n);
     if (!p) return;
-    p->head.x += scenery_fixed(dx);
-    p->head.y += scenery_fixed(dy);
+    p->head.x += fixed_pixels(dx);
+    p->head.y += fixed_pixels(dy);
     if (hide) p->layer = 255;
 }
 

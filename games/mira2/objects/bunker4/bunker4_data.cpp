@@ -12,19 +12,14 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor main_kind() {
-    ObjectDescriptor d = family_kind(255, kBunker4Closed, bunker_ride_id(kB4Run), bunker_ride_id(kB4Stage1Hit),
-                                     bunker4_scripts.hold);
-    d.score_kind = 1;
-    d.hp = kBunker4StageHp;
-    d.touch_w = d.shot_w = 48;
-    d.touch_h = d.shot_h = 40;
-    return d;
+    return ObjectKind(255, kBunker4Closed, bunker_ride_id(kB4Run), bunker_ride_id(kB4Stage1Hit), bunker4_scripts.hold)
+        .score(1).hp(kBunker4StageHp).boxes(48, 40);
 }
 
 // Slots 1 and 3 are turrets with a run handler; 2 and 4 guns that only play
 // their scripts.
 constexpr ObjectDescriptor part_kind(int n) {
-    return family_kind(4, 0x1F, n % 2 == 0 ? bunker_ride_id(kB4TurretRun) : kHandlerAnimStep, kHandlerAnimStep,
+    return ObjectKind(4, 0x1F, n % 2 == 0 ? bunker_ride_id(kB4TurretRun) : kHandlerAnimStep, kHandlerAnimStep,
                        bunker4_scripts.normal[n]);
 }
 

@@ -17,6 +17,7 @@
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/carrier/final_carrier_scripts.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -37,8 +38,6 @@ constexpr uint32_t kWreckMask = 0xFFFF03FF;
 constexpr int kFlashFirstPalette = 24;  // bank 0, the objects' palettes 24-28
 constexpr uint8_t kFlashEvery = 2;
 
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 bool anyone_in_play() {
     return std::any_of(std::begin(game_state.players), std::end(game_state.players),
@@ -143,8 +142,8 @@ int carrier_event(const uint8_t*) {
         GameObject& p = first[k];
         game_state.objects.spawn_tag = 0;
         obj_init(p, final_carrier_kinds[k], static_cast<int16_t>(kParamFinalCarrier + k));
-        p.head.x = fixed_px(final_carrier_places[k].x);
-        p.head.y = fixed_px(final_carrier_places[k].y);
+        p.head.x = fixed_pixels(final_carrier_places[k].x);
+        p.head.y = fixed_pixels(final_carrier_places[k].y);
         std::memset(p.area, 0, sizeof p.area);
         FinalCarrierWork& pw = final_carrier_work(p);
         pw.owner = &body;
@@ -241,13 +240,13 @@ void carrier_palette_restore() {
 
 void carrier_start_climb(GameObject& body, ScriptPos pos) {
     body.handler_active = carrier_id(kFcClimbRestore);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void carrier_speed_up(GameObject& body, ScriptPos pos) {
     uint8_t& level = final_carrier_work(body).speed_level;
     level = static_cast<uint8_t>((level + 1) & (kCarrierClimbLevels - 1));
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void carrier_speed_up_b(GameObject& body, ScriptPos pos) { carrier_speed_up(body, pos); }
@@ -260,14 +259,14 @@ void carrier_death_scene(GameObject& body, ScriptPos pos) {
     w.scroll_vel_x = w.scroll_vel_y = w.bg_vel_x = w.bg_vel_y = 0;
     game_state.flow.collisions_off = kGameTrue;
     boss_destroyed_start(body, 64, 128);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void carrier_debris(GameObject& body, ScriptPos pos) {
     const FinalCarrierWork& cw = final_carrier_work(body);
     if (cw.front_lost) debris_at(body, -64, 0);
     if (cw.rear_lost) debris_at(body, -16, 32);
-    continue_after(body, pos);
+    obj_script_after(body, pos);
 }
 
 void carrier_moving_branch(GameObject& part, ScriptPos pos) {
@@ -276,7 +275,7 @@ void carrier_moving_branch(GameObject& part, ScriptPos pos) {
         obj_script_exec(part, final_carrier_scripts.moving);
         return;
     }
-    continue_after(part, pos);
+    obj_script_after(part, pos);
 }
 
 GameObject* carrier_debris_spawn() {
@@ -295,8 +294,8 @@ GameObject* carrier_debris_spawn_pool_a() {
 void carrier_debris_init(GameObject& o) {
     game_state.objects.spawn_tag = 0;
     obj_init(o, final_carrier_debris_kind, kParamCarrierDebris);
-    o.head.x = fixed_px(game_state.world.spawn_x);
-    o.head.y = fixed_px(game_state.world.spawn_y);
+    o.head.x = fixed_pixels(game_state.world.spawn_x);
+    o.head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 void debris_follow_bg(GameObject& o) {

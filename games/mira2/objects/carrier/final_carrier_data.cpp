@@ -4,6 +4,7 @@
 #include "games/mira2/objects/carrier/final_carrier.h"
 
 #include "games/mira2/objects/carrier/final_carrier_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/segments/carrier_ids.h"
 
 namespace mira2 {
@@ -13,41 +14,18 @@ namespace {
 constexpr uint32_t h(uint32_t index) { return carrier_id(index); }
 constexpr uint32_t kStill = kHandlerAnimStep;
 
-constexpr ObjectDescriptor part(int k, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h, uint8_t attack,
-                                uint8_t flags, uint32_t active, uint32_t other) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = layer;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = final_carrier_scripts.parts[static_cast<size_t>(k)];
-    return d;
+constexpr ObjectKind part(int k, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h, uint8_t attack,
+                          uint8_t flags, uint32_t active, uint32_t other) {
+    return ObjectKind(layer, flags, active, other, final_carrier_scripts.parts[static_cast<size_t>(k)]).attack(attack)
+        .hp(hp).boxes(box_w, box_h).class_b(1);
 }
 
 constexpr ObjectDescriptor body_kind() {
-    ObjectDescriptor d = part(kFcPartBody, 255, 10000, 48, 64, 20, 0x06, h(kFcClimbPlain), h(kFcFirstHullHit));
-    d.score_kind = 20;
-    return d;
+    return part(kFcPartBody, 255, 10000, 48, 64, 20, 0x06, h(kFcClimbPlain), h(kFcFirstHullHit)).score(20);
 }
 
 constexpr ObjectDescriptor debris_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 1;
-    d.flags = 0x1c;
-    d.class_b = 1;
-    d.handler_active = h(kFcDebrisFollowBg);
-    d.handler_other = kStill;
-    d.script = final_carrier_scripts.debris;
-    return d;
+    return ObjectKind(1, 0x1c, h(kFcDebrisFollowBg), kStill, final_carrier_scripts.debris).class_b(1);
 }
 
 // The gauge: four cells at the top right, one row a picture; a step fills

@@ -63,6 +63,7 @@ const int16_t crash_shake_list[kShakeWords + 1] = {
 
 uint8_t crash_damage() {
     // A count outside 1-3 takes the nearest.
+    // A players_in_game outside 1-3 takes the nearest entry of the damage.
     const int players = std::clamp<int>(game_state.flow.players_in_game, 1, 3);
     return static_cast<uint8_t>(20 - 3 * (players - 1));
 }

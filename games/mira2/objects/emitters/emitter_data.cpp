@@ -1,6 +1,7 @@
 // The emitters' descriptors and offset tables.
 #include "games/mira2/objects/emitters/emitter_scripts.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/routines.h"
 
 namespace mira2 {
@@ -11,30 +12,12 @@ constexpr uint8_t kEmitterFlags = kObjFollowsMap | kObjKeptOffscreen | kObjNoCon
 constexpr uint16_t kSpriteHp = 16;
 
 constexpr ObjectDescriptor sprite_kind(uint8_t layer, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.hp = kSpriteHp;
-    d.flags = kEmitterFlags;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return ObjectKind(layer, kEmitterFlags, kHandlerAnimStep, kHandlerAnimStep, script).hp(kSpriteHp).class_b(1);
 }
 
 constexpr ObjectDescriptor emitter_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.speed_class = 8;
-    d.flags = kEmitterFlags;
-    d.class_b = 1;
-    d.handler_active = vehicles_handler(kVhBlastEmitterRun);
-    d.handler_other = kHandlerAnimStep;
-    d.script = vehicles_script(kVsEmitterIdle);
-    return d;
+    return ObjectKind(255, kEmitterFlags, vehicles_handler(kVhBlastEmitterRun), kHandlerAnimStep,
+                      vehicles_script(kVsEmitterIdle)).speed(8).class_b(1);
 }
 
 constexpr OffsetPair kDefaultPair[] = {{0, 0}};

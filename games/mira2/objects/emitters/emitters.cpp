@@ -2,6 +2,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -12,7 +13,6 @@ namespace mira2 {
 namespace {
 
 constexpr int32_t whole(int32_t fixed) { return fixed >> 16; }
-constexpr int32_t to_fixed(int32_t pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 
 // Where a pair's emitters stand and what they drop. Positions: the host's,
 // plus dx; or the spawn point.
@@ -55,10 +55,10 @@ GameObject* emitter_make(GameObject& host, const PairPlan& plan, int which, cons
     if (!e) return nullptr;
     EmitterWork& w = emitter_work(*e);
     if (plan.at_spawn) {
-        e->head.x = to_fixed(game_state.world.spawn_x);
-        e->head.y = to_fixed(game_state.world.spawn_y);
+        e->head.x = fixed_pixels(game_state.world.spawn_x);
+        e->head.y = fixed_pixels(game_state.world.spawn_y);
     }
-    e->head.x += to_fixed(plan.dx[which]);
+    e->head.x += fixed_pixels(plan.dx[which]);
     if (plan.self_anchor) w.anchor = e;
     if (plan.flags != 0) e->flags = plan.flags;
     w.sprite_desc = &sprite;
@@ -103,6 +103,8 @@ int emitter_step(GameObject& e, Pool pool, int16_t param, bool falls) {
         obj_anim_step(e);
         return 1;
     }
+    // The endless emitters (bursts -1) do not count their bursts down, so the
+    // rain never ends after 65535 bursts.
     if (w.bursts != kEndlessBursts && --w.bursts == 0) {
         obj_free(e);
         return 1;
@@ -118,13 +120,14 @@ int emitter_step(GameObject& e, Pool pool, int16_t param, bool falls) {
     const OffsetTable& table = *w.offset_table;
     rand_next();
     const uint32_t r = (game_state.random >> 8 & w.offset_mask) / sizeof(OffsetPair);
+    // Taken modulo the table's pairs, so a mask never reads past the table.
     const OffsetPair pair = table.pairs[r % table.count];
     rand_next();
     const int32_t a = (game_state.random >> 8 & w.spread_x) - w.spread_x / 2 + pair.x;
     const int32_t b = (game_state.random & 0xFF & w.spread_y) - w.spread_y / 2 + pair.y;
     const GameObject& anchor = *w.anchor;
-    s->head.x = to_fixed(whole(anchor.head.x) - a);
-    s->head.y = to_fixed(static_cast<int16_t>(whole(anchor.head.y) + b));
+    s->head.x = fixed_pixels(whole(anchor.head.x) - a);
+    s->head.y = fixed_pixels(static_cast<int16_t>(whole(anchor.head.y) + b));
     if (falls) {
         s->vx = kFragmentVx;
         s->vy = kFragmentVy;

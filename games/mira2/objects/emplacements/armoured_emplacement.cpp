@@ -8,6 +8,7 @@
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/emplacements/seat_markers.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -34,8 +35,8 @@ constexpr OffsetPair kSeat[3][16] = {
 constexpr const OffsetPair* kSeats[3] = {kSeat[0], kSeat[1], kSeat[2]};
 
 void turret_place(GameObject& turret, const GameObject& body) {
-    turret.head.x = body.head.x + to_fixed(kEmplacementTurretDx);
-    turret.head.y = body.head.y + to_fixed(kEmplacementTurretDy);
+    turret.head.x = body.head.x + fixed_pixels(kEmplacementTurretDx);
+    turret.head.y = body.head.y + fixed_pixels(kEmplacementTurretDy);
 }
 
 int marker_step(GameObject& m, int seat) {
@@ -51,8 +52,8 @@ void emplacement_spawn(const uint8_t*) {
     GameObject& body = slots[0];
     GameObject& turret = slots[1];
     obj_init(body, emplacement_body_kind, kParamEmplacementBody);
-    body.head.x = to_fixed(game_state.world.spawn_x);
-    body.head.y = to_fixed(game_state.world.spawn_y);
+    body.head.x = fixed_pixels(game_state.world.spawn_x);
+    body.head.y = fixed_pixels(game_state.world.spawn_y);
     body.block_w = kBodyBlockW;
     body.block_h = kBodyBlockH;
     body.direction = 0;
@@ -147,8 +148,8 @@ void blast_462_spawn() {
     if (!b) return;
     sound_request(kSoundBlast);
     obj_init(*b, gun_blast_kind, kParamEmplacementBlast);
-    b->head.x = to_fixed(game_state.world.spawn_x);
-    b->head.y = to_fixed(game_state.world.spawn_y);
+    b->head.x = fixed_pixels(game_state.world.spawn_x);
+    b->head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 int emplacement_marker_step_1(GameObject& m) {

@@ -9,6 +9,7 @@
 #include "games/mira2/objects/emplacements/emplacements.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/emplacements/part_links.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -21,8 +22,8 @@ namespace {
 
 
 void at_spawn_point(GameObject& o) {
-    o.head.x = to_fixed(game_state.world.spawn_x);
-    o.head.y = to_fixed(game_state.world.spawn_y);
+    o.head.x = fixed_pixels(game_state.world.spawn_x);
+    o.head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 ScriptPos field_gun_script(const GameObject& gun) { return gun_scripts.field_gun[(gun.direction & 31) / 2]; }
@@ -46,7 +47,7 @@ GameObject* field_gun_init(uint8_t variant) {
     rideable_work(gun) = RideableWork{};
     field_gun_variant(gun) = variant;
     obj_init(plate, field_gun_plate_kind, kParamFieldGunPlate);
-    plate.head.x = gun.head.x + to_fixed(kFieldGunPlateDx);
+    plate.head.x = gun.head.x + fixed_pixels(kFieldGunPlateDx);
     plate.head.y = gun.head.y;
     plate.direction = 0;
     part_owner_set(plate, &gun);
@@ -135,8 +136,8 @@ int board_marker_follow(GameObject& m) {
         return 1;
     }
     const OffsetPair& at = offset_by_direction(field_gun_marker_offset, owner->direction);
-    m.head.x = owner->head.x + to_fixed(at.x);
-    m.head.y = owner->head.y + to_fixed(at.y);
+    m.head.x = owner->head.x + fixed_pixels(at.x);
+    m.head.y = owner->head.y + fixed_pixels(at.y);
     m.flash_timer = owner->flash_timer;
     obj_anim_step(m);
     return 1;

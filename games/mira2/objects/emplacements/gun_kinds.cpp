@@ -9,40 +9,22 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor field_gun() {
-    ObjectDescriptor d = family_kind(4, kObjFollowsMap, kHandlerAnimStep, emplacements_id(kEmFieldGunHit),
-                              gun_scripts.field_gun[8]);
-    d.attack = 2;
-    d.score_kind = 7;
-    d.hp = 20;
-    d.touch_w = d.touch_h = 16;
-    d.touch_dx = -24;
-    d.shot_w = d.shot_h = 16;
-    d.class_b = 1;
-    return d;
+    return ObjectKind(4, kObjFollowsMap, kHandlerAnimStep, emplacements_id(kEmFieldGunHit), gun_scripts.field_gun[8])
+        .attack(2).score(7).hp(20).boxes(16, 16).touch_at(-24, 0).class_b(1);
 }
 
 constexpr ObjectDescriptor emplacement_body() {
-    ObjectDescriptor d = family_kind(4, 0x1B, emplacements_id(kEmBodyStep), kHandlerAnimStep, gun_scripts.body);
-    d.touch_w = 58;
-    d.touch_h = 34;
-    d.class_b = 1;
-    return d;
+    return ObjectKind(4, 0x1B, emplacements_id(kEmBodyStep), kHandlerAnimStep, gun_scripts.body).touch(58, 34)
+        .class_b(1);
 }
 
 constexpr ObjectDescriptor emplacement_turret() {
-    ObjectDescriptor d = family_kind(2, kObjKeptOffscreen | kObjNoContact, emplacements_id(kEmTurretFollow),
-                              emplacements_id(kEmTurretHit), gun_scripts.turret[8]);
-    d.hp = 3;
-    d.touch_w = 40;
-    d.touch_h = 32;
-    d.shot_w = 40;
-    d.shot_h = 32;
-    d.class_b = 1;
-    return d;
+    return ObjectKind(2, kObjKeptOffscreen | kObjNoContact, emplacements_id(kEmTurretFollow),
+                       emplacements_id(kEmTurretHit), gun_scripts.turret[8]).hp(3).boxes(40, 32).class_b(1);
 }
 
 constexpr ObjectDescriptor seat(EmplacementsHandler step, int n) {
-    return family_kind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, gun_scripts.seat_marker[n]);
+    return ObjectKind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, gun_scripts.seat_marker[n]);
 }
 
 // Sixteen directions, 20 pixels out and 12 out.
@@ -53,11 +35,11 @@ const OffsetPair field_gun_marker_offset[16] = MIRA2_OFFSET_RING(12);
 const OffsetPair emplacement_turret_muzzle[16] = MIRA2_OFFSET_RING(24);
 
 const ObjectDescriptor field_gun_kind = field_gun();
-const ObjectDescriptor field_gun_plate_kind =
-    family_kind(5, 0x1D, emplacements_id(kEmFieldGunPlateStep), emplacements_id(kEmFieldGunPlateStep), gun_scripts.plate);
+const ObjectDescriptor field_gun_plate_kind = ObjectKind(5, 0x1D, emplacements_id(kEmFieldGunPlateStep),
+                                                         emplacements_id(kEmFieldGunPlateStep), gun_scripts.plate);
 const ObjectDescriptor board_marker_kind =
-    family_kind(2, 0x1E, emplacements_id(kEmBoardMarkerFollow), kHandlerAnimStep, gun_scripts.board_marker);
-const ObjectDescriptor gun_blast_kind = family_kind(2, 0x1E, kHandlerAnimStep, kHandlerAnimStep, gun_scripts.blast);
+    ObjectKind(2, 0x1E, emplacements_id(kEmBoardMarkerFollow), kHandlerAnimStep, gun_scripts.board_marker);
+const ObjectDescriptor gun_blast_kind = ObjectKind(2, 0x1E, kHandlerAnimStep, kHandlerAnimStep, gun_scripts.blast);
 const ObjectDescriptor emplacement_body_kind = emplacement_body();
 const ObjectDescriptor emplacement_turret_kind = emplacement_turret();
 const ObjectDescriptor emplacement_seat_kinds[3] = {seat(kEmMarkerStep1, 0), seat(kEmMarkerStep2, 1),

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "games/mira2/objects/ending/staff_roll.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/segments/screens_ids.h"
 
@@ -50,17 +51,8 @@ constexpr auto kMapB = make_map<kEndingMapBRows, kEndingMapBCells>(11, 4);
 
 constexpr ScriptPos script(uint32_t block) { return script_pos(screens_id(block), 0); }
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t speed_class, uint8_t flags, uint32_t handler, ScriptPos s) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.speed_class = speed_class;
-    d.flags = flags;
-    d.handler_active = handler;
-    d.handler_other = kHandlerAnimStep;
-    d.script = s;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t speed_class, uint8_t flags, uint32_t handler, ScriptPos s) {
+    return ObjectKind(layer, flags, handler, kHandlerAnimStep, s).speed(speed_class);
 }
 
 // Actors are scenery: never freed off screen, never touched or hit.

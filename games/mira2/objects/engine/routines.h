@@ -12,6 +12,8 @@
 // without touching another's. A script block's id must fit the upper half of
 // a script position (16 bits): 32 segments of 2048 entries each.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "games/mira2/objects/engine/game_object.h"
@@ -27,6 +29,14 @@ struct HandlerEntry {
     bool ends_pass;  // the stage-6 end-of-stage object's: obj_run gives its result
 };
 
+// The handler table's entry of a routine without a result: it runs the
+// routine and lets the object pass go on.
+template <void (*F)(GameObject&)>
+int handler(GameObject& o) {
+    F(o);
+    return 1;
+}
+
 // A script's call command: the routine gets the object and the position of
 // the call command, and goes on with the script itself.
 using ScriptRoutine = void (*)(GameObject&, ScriptPos);
@@ -37,6 +47,17 @@ struct ScriptBlock {
     const int16_t* words;
     uint32_t count;  // words in the block
 };
+
+// The block of a whole array of words (bullets/script_writer.h has the one
+// of a script writer).
+template <std::size_t N>
+constexpr ScriptBlock block_of(const int16_t (&words)[N]) {
+    return {words, static_cast<uint32_t>(N)};
+}
+template <std::size_t N>
+constexpr ScriptBlock block_of(const std::array<int16_t, N>& words) {
+    return {words.data(), static_cast<uint32_t>(N)};
+}
 
 // A spawn record's routine: gets the record (10 bytes, stage data) and reads
 // the spawn position and tag the scan put in the work block.

@@ -45,6 +45,11 @@ uint32_t script_long(const int16_t* w);
 void obj_anim_step(GameObject& o);
 // Runs the script command at `pos` now (to start or switch a script).
 void obj_script_exec(GameObject& o, ScriptPos pos);
+// The usual end of a call routine: the script goes on at once with the
+// command after the call command at `call_pos`.
+inline void obj_script_after(GameObject& o, ScriptPos call_pos) {
+    obj_script_exec(o, call_pos + kScriptCommandBytes);
+}
 
 }  // namespace mira2
 

@@ -5,6 +5,7 @@
 
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/vehicles/riding.h"
 #include "games/mira2/framework/printing.h"
@@ -36,7 +37,6 @@ constexpr int32_t kCheatCrashes = 7;
 constexpr int32_t kPadRequestStart = 2048;
 constexpr uint8_t kBossDying = 136;  // collisions_off while a boss dies
 
-int16_t pixels(int32_t v) { return static_cast<int16_t>(v >> 16); }
 
 int stage_index() { return std::min<int>(game_state.flow.stage_number, 6); }
 
@@ -116,6 +116,9 @@ void player_wait_start(uint8_t mask, int32_t index, void (*flow)()) {
     for (;;) {
         if (join_switch_on() == 0 && game_state.player_words.entry_credits[i] == 0) task_exit();
         if (game_state.flow.stage_number == 6 && game_state.flow.collisions_off == kBossDying) task_exit();
+        // A player's START mark is its join request: the START that began the
+        // game (and the wireless start's marks) brings the player in without
+        // another press.
         const bool key = (game_state.sound_pads.start_presses & mask) != 0;
         if (key || start_marks[i] != 0) {
             if (key) pad_request_stub(kPadRequestStart, i);
@@ -166,7 +169,9 @@ void player_place(PlayerState& p, const PlayerTemplate& tmpl, PlayerState& a, Pl
     // with a player in play again; nothing else lets it go.
     game_state.world.world_hold = 0;
     player_init_from_template(p, tmpl);
-    // What the player kept of its previous life is not lost by the continue.
+    // What the player kept of its previous life is not lost by the continue,
+    // held to its ranges: mega crashes at most 99, maximum health 48, weapon
+    // level 9, speed class 3.
     const uint8_t kept_crashes = std::min<uint8_t>(p.kept_crash_count, 0x99);
     if (kept_crashes >= p.crash_count) p.crash_count = cheat_crashes() ? 0x03 : kept_crashes;
     const uint8_t kept_max = std::min<uint8_t>(p.kept_max_health, 48);
@@ -175,6 +180,10 @@ void player_place(PlayerState& p, const PlayerTemplate& tmpl, PlayerState& a, Pl
     p.speed_class = std::max<uint8_t>(p.speed_class, std::min<uint8_t>(p.kept_speed_class, 3));
 }
 
+// The template's first script has no field in the player's record (its place
+// in an object is the player's firing and riding bytes, cleared here): it is
+// not copied. A stage number past 6 takes stage 6's start values. The player
+// placed counts in players_in_game, which every table by players reads.
 void player_init_from_template(PlayerState& p, const PlayerTemplate& t) {
     const int stage = stage_index();
     p.head.state = t.state;
@@ -229,7 +238,7 @@ int32_t player_place_near(int16_t* x, int16_t* y, PlayerState& other) {
         const bool open = map_block_at(o, out) != kGameTrue || exposed;
         GameObject* which = nullptr;
         const bool clear = probe_blocked_which(o, &which) ? pass_through(*which) != 0 : !exposed;
-        const int32_t cx = pixels(other.head.x) + c.dx, cy = pixels(other.head.y) + c.dy;
+        const int32_t cx = whole_pixels(other.head.x) + c.dx, cy = whole_pixels(other.head.y) + c.dy;
         if (open && clear && !outside_placement_area(cx, cy)) {
             *x = static_cast<int16_t>(cx);
             *y = static_cast<int16_t>(cy);

@@ -1,6 +1,7 @@
 #include "games/mira2/objects/events/blink_marker.h"
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -13,14 +14,7 @@ namespace {
 constexpr int16_t kMarkerParam = 473;
 
 constexpr ObjectDescriptor marker_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 2;
-    d.flags = 0x1f;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = target_scripts.hold;
-    return d;
+    return ObjectKind(2, 0x1f, kHandlerAnimStep, kHandlerAnimStep, target_scripts.hold);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ int ev_sound_stop_22(const uint8_t*) {
 
 int ev_palette_swap(const uint8_t*) {
     const uint8_t stage = game_state.flow.stage_number;
+    // Plane A's bank (bank 2); a stage past 6 takes stage 0's swap colours.
     const uint16_t* colours = palette_swap_colours[stage < 7 ? stage : 0];
     uint16_t* bank = palette_memory[kPlaneABank];
     for (int i = 0; i < 16; ++i) {

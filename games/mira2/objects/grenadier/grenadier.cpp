@@ -84,12 +84,12 @@ void grenadier_pose_call(GameObject& legs, ScriptPos pos, int call) {
     GrenadierWork& w = grenadier_work(legs);
     w.pose = p.pose;
     grenadier_top_work(grenadier_top(legs)).pose_script = grenadier_scripts.body[p.set][p.pose];
-    troop_go_on(legs, pos);
+    obj_script_after(legs, pos);
 }
 
 void grenadier_speed_call(GameObject& legs, ScriptPos pos, uint8_t speed_class) {
     legs.speed_class = speed_class;
-    troop_go_on(legs, pos);
+    obj_script_after(legs, pos);
 }
 
 void debris_clear_call(GameObject& o, ScriptPos pos) {
@@ -97,7 +97,7 @@ void debris_clear_call(GameObject& o, ScriptPos pos) {
     if (GameObject* named = troop_live(t.mark.get(), kParamGrenadierMark)) obj_free(*named);
     t.mark = nullptr;
     o.layer = 4;
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void grenadier_hit(GameObject& legs) {

@@ -1,5 +1,6 @@
 // The grenadier's kinds and tables: the range classes of a throw, the pose
 // calls' boxes, the smoke and body offsets.
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/grenadier/grenadier.h"
 #include "games/mira2/objects/grenadier/grenadier_scripts.h"
 #include "games/mira2/objects/soldiers/soldier_scripts.h"
@@ -8,52 +9,25 @@ namespace mira2 {
 
 namespace {
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t flags, ScriptPos script) {
+    return ObjectKind(layer, flags, kHandlerAnimStep, kHandlerAnimStep, script).class_b(1);
 }
 
 constexpr ObjectDescriptor legs(int v) {
-    ObjectDescriptor d = kind(4, kObjFollowsMap, grenadier_scripts.wait[v]);
-    d.attack = 4;
-    d.score_kind = 7;
-    d.speed_class = 8;
-    d.hp = 16;
-    d.touch_w = d.shot_w = 21;
-    d.touch_h = d.shot_h = 5;
-    d.touch_dx = -4;
-    d.handler_active = troop_id(kTroopGrenadierStep);
-    d.handler_other = troop_id(kTroopGrenadierHit);
-    return d;
+    return kind(4, kObjFollowsMap, grenadier_scripts.wait[v]).attack(4).score(7).speed(8).hp(16).boxes(21, 5)
+        .touch_at(-4, 0).active(troop_id(kTroopGrenadierStep)).other(troop_id(kTroopGrenadierHit));
 }
 
 constexpr ObjectDescriptor top() {
-    ObjectDescriptor d = kind(3, 0x1e, grenadier_scripts.body[0][0]);
-    d.handler_active = troop_id(kTroopGrenadierTopStep);
-    return d;
+    return kind(3, 0x1e, grenadier_scripts.body[0][0]).active(troop_id(kTroopGrenadierTopStep));
 }
 
 constexpr ObjectDescriptor grenade() {
-    ObjectDescriptor d = kind(2, 0x3d, grenade_scripts.held);
-    d.attack = 12;
-    d.speed_class = 3;
-    d.touch_w = d.touch_h = 20;
-    d.class_b = kClassBBullet;
-    return d;
+    return kind(2, 0x3d, grenade_scripts.held).attack(12).speed(3).touch(20, 20).class_b(kClassBBullet);
 }
 
 constexpr ObjectDescriptor debris(int i) {
-    ObjectDescriptor d = kind(5, 0x1f, grenadier_scripts.debris[i]);
-    d.hp = 10;
-    d.speed_class = 8;
-    return d;
+    return kind(5, 0x1f, grenadier_scripts.debris[i]).speed(8).hp(10);
 }
 
 constexpr ObjectDescriptor with_attack(ObjectDescriptor d) {

@@ -28,7 +28,7 @@ void grenadier_advance_call(GameObject& legs, ScriptPos pos) {
         obj_script_exec(legs, grenadier_scripts.advance[variant_index(w)]);
         return;
     }
-    troop_go_on(legs, pos);
+    obj_script_after(legs, pos);
 }
 
 int grenade_take(GameObject& legs) {
@@ -78,7 +78,7 @@ void grenade_release_call(GameObject& top, ScriptPos pos) {
         g->script = grenade_scripts.arcs[(g->direction / 2) * kGrenadeRanges + range];
         obj_attach_guard(*g);
     }
-    troop_go_on(top, pos);
+    obj_script_after(top, pos);
 }
 
 void grenadier_again_call(GameObject& legs, ScriptPos) {

@@ -2,6 +2,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -14,15 +15,7 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor shadow_kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return ObjectKind(layer, flags, active, kHandlerAnimStep, script);
 }
 
 ShadowWork& work(GameObject& o) { return family_work<ShadowWork>(o); }

@@ -3,6 +3,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/bullets/script_writer.h"
 #include "games/mira2/objects/emplacements/part_links.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -23,13 +24,13 @@ GameObject* gun_post_place() {
     GameObject* base = obj_alloc();
     if (!base || !pool_free_run_find(pool_c(a), kPoolCSlots, 1, kPoolCSlots)) return nullptr;
     obj_init(*base, gun_post_base_kind, kParamGunPostBase);
-    base->head.x = to_fixed(game_state.world.spawn_x);
-    base->head.y = to_fixed(game_state.world.spawn_y);
+    base->head.x = fixed_pixels(game_state.world.spawn_x);
+    base->head.y = fixed_pixels(game_state.world.spawn_y);
     part_gun_set(*base, nullptr);
     ++a.enemy_count;  // a counted enemy: its free takes it off
     GameObject* turret = pool_c_alloc();
     obj_init(*turret, gun_post_turret_kind, kParamGunPostTurret);
-    turret->head.x = base->head.x + to_fixed(kGunPostTurretDx);
+    turret->head.x = base->head.x + fixed_pixels(kGunPostTurretDx);
     turret->head.y = base->head.y;
     turret->direction = 16;
     turret->script = gun_post_scripts.turret[8];

@@ -1,4 +1,5 @@
 // The gun post's kinds, aim rule and muzzle offsets.
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/gun_post/gun_post.h"
 #include "games/mira2/objects/gun_post/gun_post_scripts.h"
 
@@ -7,35 +8,12 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor base() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 4;
-    d.score_kind = 2;
-    d.hp = 1;
-    d.touch_w = d.touch_h = 10;
-    d.touch_dx = -16;
-    d.shot_w = 16;
-    d.shot_h = 10;
-    d.attack = 6;
-    d.flags = 0x81;
-    d.class_b = 1;
-    d.handler_active = emplacements_id(kGpBaseStep);
-    d.handler_other = emplacements_id(kGpBaseHit);
-    d.script = gun_post_scripts.base;
-    return d;
+    return ObjectKind(4, 0x81, emplacements_id(kGpBaseStep), emplacements_id(kGpBaseHit), gun_post_scripts.base)
+        .attack(6).score(2).hp(1).touch(10, 10).shot(16, 10).touch_at(-16, 0).class_b(1);
 }
 
 constexpr ObjectDescriptor turret() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 5;
-    d.flags = 0x1D;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = gun_post_scripts.turret[8];
-    return d;
+    return ObjectKind(5, 0x1D, kHandlerAnimStep, kHandlerAnimStep, gun_post_scripts.turret[8]).class_b(1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/hatch_boss/hatch_boss.h"
@@ -14,16 +16,7 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor piece_kind(int i) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 5;
-    d.flags = 0x1E;
-    d.class_b = 1;
-    d.handler_active = shelters_id(kBackdropPieceStep);
-    d.handler_other = kHandlerAnimStep;
-    d.script = hatch_scripts.backdrop[i];
-    return d;
+    return ObjectKind(5, 0x1E, shelters_id(kBackdropPieceStep), kHandlerAnimStep, hatch_scripts.backdrop[i]).class_b(1);
 }
 
 }  // namespace
@@ -49,8 +42,8 @@ int backdrop_piece_step(GameObject& piece) {
     const WorldWords& w = game_state.world;
     piece.head.x -= w.bg_vel_x * 256;
     piece.head.y -= w.bg_vel_y * 256;
-    if (piece.head.y >= scenery_fixed(kBackdropWrapY))
-        piece.head.y = static_cast<int32_t>(static_cast<uint32_t>(scenery_fixed(kBackdropTopY)) |
+    if (piece.head.y >= fixed_pixels(kBackdropWrapY))
+        piece.head.y = static_cast<int32_t>(static_cast<uint32_t>(fixed_pixels(kBackdropTopY)) |
                                             (static_cast<uint32_t>(piece.head.y) & 0xFFFF));
     obj_anim_step(piece);
     return 1;

@@ -3,8 +3,10 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/emplacements/part_links.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -17,30 +19,15 @@ namespace mira2 {
 
 namespace {
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
+    return ObjectKind(layer, flags, active, other, script).class_b(1);
 }
 
 constexpr ObjectDescriptor make_core_kind() {
-    ObjectDescriptor d = kind(255, 0x19, shelters_id(kHatchCoreWait), shelters_id(kHatchCoreHit),
-                              hatch_scripts.core_idle);
-    d.score_kind = 14;
-    d.hp = 50000;
-    d.touch_w = d.shot_w = 40;
-    d.touch_h = d.shot_h = 56;
-    return d;
+    return kind(255, 0x19, shelters_id(kHatchCoreWait), shelters_id(kHatchCoreHit), hatch_scripts.core_idle).score(14)
+        .hp(50000).boxes(40, 56);
 }
 
-void go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 // The core a section or command names, while it is still the hatch's core.
 GameObject* core_of(const GameObject& o) {
@@ -94,7 +81,7 @@ GameObject* hatch_boss_spawn(const uint8_t*) {
 }
 
 int hatch_core_wait(GameObject& core) {
-    if (scenery_px(core.head.x) >= kHatchEntryX) return hatch_core_scroll_check(core);
+    if (whole_pixels(core.head.x) >= kHatchEntryX) return hatch_core_scroll_check(core);
     core.flags &= static_cast<uint8_t>(~kHatchShotFlags);
     core.handler_active = shelters_id(kHatchCoreScrollCheck);
     obj_script_exec(core, hatch_scripts.core_main);
@@ -154,14 +141,14 @@ int hatch_section_b_step(GameObject& b) {
 void hatch_cmd_open(GameObject& core, ScriptPos pos) {
     core.flags |= kHatchShotFlags;
     hatch_open_flag(core) = kHatchOpenFlag;
-    go_on(core, pos);
+    obj_script_after(core, pos);
 }
 
 void hatch_cmd_shut(GameObject& core, ScriptPos pos) {
     core.hp = kHatchShutHp;
     core.flags &= static_cast<uint8_t>(~kHatchShotFlags);
     hatch_shut_flag(core) = kHatchShutFlag;
-    go_on(core, pos);
+    obj_script_after(core, pos);
 }
 
 void hatch_cmd_launch(GameObject& core, ScriptPos pos) {
@@ -169,22 +156,22 @@ void hatch_cmd_launch(GameObject& core, ScriptPos pos) {
     const int r = game_state.random >> 8 & 15;
     const int dy = r < 6 ? kHatchLaunchDy : r < 12 ? -kHatchLaunchDy : 0;
     game_state.world.spawn_x = kHatchLaunchX;
-    game_state.world.spawn_y = static_cast<int16_t>(scenery_px(core.head.y) + dy);
+    game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(core.head.y) + dy);
     game_state.objects.spawn_tag = 0;  // the raiders belong to no spawn record
     raider_spawn(nullptr);
-    go_on(core, pos);
+    obj_script_after(core, pos);
 }
 
 void hatch_cmd_blast(GameObject& o, ScriptPos pos) {
-    game_state.world.spawn_x = static_cast<int16_t>(scenery_px(o.head.x) + 16);
-    game_state.world.spawn_y = static_cast<int16_t>(scenery_px(o.head.y));
+    game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(o.head.x) + 16);
+    game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(o.head.y));
     blast_pair_here3(o);
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void hatch_cmd_unlock(GameObject& o, ScriptPos pos) {
     ev_scroll_unlock_all();
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 }  // namespace mira2

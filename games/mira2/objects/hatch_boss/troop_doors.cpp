@@ -2,7 +2,9 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -18,20 +20,7 @@ namespace {
 constexpr uint8_t kDirUp = 24, kDirDown = 8;
 
 constexpr ObjectDescriptor door_kind(uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 2;
-    d.score_kind = 7;
-    d.hp = 100;
-    d.touch_w = d.shot_w = 32;
-    d.touch_h = d.shot_h = 16;
-    d.flags = 0x1F;
-    d.class_b = 1;
-    d.handler_active = shelters_id(kTroopDoorStep);
-    d.handler_other = other;
-    d.script = script;
-    return d;
+    return ObjectKind(2, 0x1F, shelters_id(kTroopDoorStep), other, script).score(7).hp(100).boxes(32, 16).class_b(1);
 }
 
 // Our wreck cells: 2 x 4.
@@ -39,8 +28,8 @@ constexpr uint16_t kWreck[] = {0x0791, 0x0000, 0x0792, 0x0000, 0x0793, 0x0000, 0
                                0x0795, 0x0000, 0x0796, 0x0000, 0x0797, 0x0000, 0x0798, 0x0000};
 
 void spawn_point_at(const GameObject& o) {
-    game_state.world.spawn_x = static_cast<int16_t>(scenery_px(o.head.x));
-    game_state.world.spawn_y = static_cast<int16_t>(scenery_px(o.head.y));
+    game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(o.head.x));
+    game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(o.head.y));
 }
 
 int door_hit(GameObject& door, int16_t wreck_y) {
@@ -87,7 +76,7 @@ void troop_door_spawn_b(const uint8_t*) {
 }
 
 int troop_door_step(GameObject& door) {
-    const int x = scenery_px(door.head.x);
+    const int x = whole_pixels(door.head.x);
     if (static_cast<int16_t>(x + 64) < 0) {
         obj_script_exec(door, hatch_scripts.door_end);
         return 1;

@@ -3,6 +3,7 @@
 // pixels of them.
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -36,12 +37,8 @@ const ObjectDescriptor beam_base_kind = hazard_kind(0, 2, 8, kBeamBaseHp, 16, 16
 const ObjectDescriptor beam_top_kind = hazard_kind(0, 2, 8, kBeamBaseHp, 0, 0, 0x1d, 1,
                                                    scenery_handler(kSceneryBeamTopStep), kHandlerAnimStep,
                                                    hazard_scripts.hold);
-const ObjectDescriptor beam_emitter_kind = [] {
-    ObjectDescriptor d = hazard_kind(12, 4, 0, 0, 0, 0, 0x19, 2, kHandlerAnimStep, kHandlerAnimStep,
-                                     hazard_scripts.beam_watch);
-    d.touch_dx = -8;
-    return d;
-}();
+const ObjectDescriptor beam_emitter_kind = hazard_kind(12, 4, 0, 0, 0, 0, 0x19, 2, kHandlerAnimStep, kHandlerAnimStep,
+                                                       hazard_scripts.beam_watch).touch_at(-8, 0);
 const BeamCollapse beam_collapses[2] = {{6000, 320, &collapse_stamp}, {6200, 288, &collapse_stamp}};
 
 void beam_barrier_spawn(int variant) {
@@ -86,7 +83,7 @@ int beam_base_hit(GameObject& base) {
         obj_script_exec(base, bullet_scripts.explosion);
         return 1;
     }
-    if (scenery_px(base.head.x) > kRefillLine) base.hp = kBeamBaseHp;
+    if (whole_pixels(base.head.x) > kRefillLine) base.hp = kBeamBaseHp;
     sound_request(47);
     base.head.state = kObjActive;
     return scenery_run_active(base);

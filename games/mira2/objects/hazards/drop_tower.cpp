@@ -4,7 +4,9 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -24,12 +26,10 @@ constexpr int kCollapseLine = 64;
 
 }  // namespace
 
-const ObjectDescriptor drop_tower_kind = [] {
-    ObjectDescriptor d = hazard_kind(100, 3, 8, 400, 16, 64, 0x01, 2, scenery_handler(kSceneryDropTowerStep),
-                                     scenery_handler(kSceneryDropTowerHit), hazard_scripts.tower_idle);
-    d.touch_dx = -10;
-    return d;
-}();
+const ObjectDescriptor drop_tower_kind = hazard_kind(100, 3, 8, 400, 16, 64, 0x01, 2,
+                                                     scenery_handler(kSceneryDropTowerStep),
+                                                     scenery_handler(kSceneryDropTowerHit), hazard_scripts.tower_idle)
+    .touch_at(-10, 0);
 const ObjectDescriptor falling_kind =
     hazard_kind(16, 2, 0, 0, 8, 8, 0x58, 2, kHandlerAnimStep, kHandlerAnimStep, hazard_scripts.falling);
 const ObjectDescriptor falling_shadow_kind =
@@ -37,7 +37,7 @@ const ObjectDescriptor falling_shadow_kind =
 
 bool hazard_player_within(const GameObject& o, int pixels) {
     for (const PlayerState& p : game_state.players)
-        if (p.head.state >= 64 && std::abs(scenery_px(p.head.x) - scenery_px(o.head.x)) <= pixels) return true;
+        if (p.head.state >= 64 && std::abs(whole_pixels(p.head.x) - whole_pixels(o.head.x)) <= pixels) return true;
     return false;
 }
 
@@ -58,7 +58,7 @@ int drop_tower_step(GameObject& tower) {
             obj_init(pair[1], falling_shadow_kind, kFallingShadowParam);
             for (int i = 0; i < 2; ++i) {
                 pair[i].head.x = tower.head.x;
-                pair[i].head.y = tower.head.y - scenery_fixed(kDropHeight);
+                pair[i].head.y = tower.head.y - fixed_pixels(kDropHeight);
             }
             sound_request(35);
         }

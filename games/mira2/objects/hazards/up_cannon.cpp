@@ -5,8 +5,10 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -41,8 +43,8 @@ void shell_fire(GameObject& cannon) {
     if (!s) return;
     const int i = aim_index(cannon);
     obj_init(*s, cannon_shell_kind, kCannonShellParam);
-    s->head.x = cannon.head.x + scenery_fixed(kMuzzle[i][0]);
-    s->head.y = cannon.head.y + scenery_fixed(kMuzzle[i][1]);
+    s->head.x = cannon.head.x + fixed_pixels(kMuzzle[i][0]);
+    s->head.y = cannon.head.y + fixed_pixels(kMuzzle[i][1]);
     s->direction = cannon.direction;
     obj_script_exec(*s, hazard_scripts.shell[i]);
     sound_request(59);
@@ -52,12 +54,8 @@ void shell_fire(GameObject& cannon) {
 
 const ObjectDescriptor up_cannon_kind = hazard_kind(0, 3, 3, 100, 16, 16, 0x05, 1, scenery_handler(kSceneryUpCannonStep),
                                                     scenery_handler(kSceneryUpCannonHit), hazard_scripts.cannon[4]);
-const ObjectDescriptor cannon_shell_kind = [] {
-    ObjectDescriptor d =
-        hazard_kind(8, 1, 0, 0, 2, 2, 0x38, 1, kHandlerAnimStep, kHandlerAnimStep, hazard_scripts.shell[4]);
-    d.speed_class = 24;
-    return d;
-}();
+const ObjectDescriptor cannon_shell_kind = hazard_kind(8, 1, 0, 0, 2, 2, 0x38, 1, kHandlerAnimStep, kHandlerAnimStep,
+                                                       hazard_scripts.shell[4]).speed(24);
 const ObjectDescriptor block_kind = hazard_kind(0, 3, 8, 100, 16, 16, 0x05, 1, scenery_handler(kSceneryBlockStep),
                                                 scenery_handler(kSceneryBlockHit), hazard_scripts.hold);
 
@@ -83,7 +81,7 @@ void up_cannon_retarget(GameObject& cannon) {
         const PlayerState* best = nullptr;
         int farthest = 0;
         for (const PlayerState& p : game_state.players) {
-            int d = scenery_px(cannon.head.x) - scenery_px(p.head.x);
+            int d = whole_pixels(cannon.head.x) - whole_pixels(p.head.x);
             if (d < 0 || !in_game(p)) d = 0;
             if (d >= farthest && d > 0) farthest = d, best = &p;
         }
@@ -102,7 +100,7 @@ void up_cannon_retarget(GameObject& cannon) {
 int up_cannon_step(GameObject& cannon) {
     if (scenery_collapse_due(cannon, kCollapseLine, true)) return up_cannon_hit(cannon);
     UpCannonWork& w = up_cannon_work(cannon);
-    if (scenery_px(cannon.head.x) < kActiveLine) {
+    if (whole_pixels(cannon.head.x) < kActiveLine) {
         if (w.cooldown != 0) --w.cooldown;
         if (w.ready != 0 && ++w.fire_count >= kFireCount) {
             w.fire_count = 0;

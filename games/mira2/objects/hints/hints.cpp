@@ -42,7 +42,9 @@ void hint_sign_init(GameObject& o, const ObjectDescriptor& d) {
     o.head.y = 128 << 16;
 }
 
-// Stages 5 and 6 share one map: each stage's file carries it.
+// Stages 5 and 6 share one map: each stage's file carries it. A cell past
+// the map's columns or past row 23, any value past 5 and any stage past 6
+// show nothing.
 int hint_cell(int stage, uint32_t column, uint32_t row) {
     if (stage < 0 || stage >= kHintStages || row >= kHintRows) return 0;
     const StageLists* lists = stage_lists(stage + 1);

@@ -151,6 +151,7 @@ int obj_player_hit(int n, GameObject& o, PlayerState& p) {
     const bool vehicle_takes_it = p.riding == kPlayerRiding && p.ride_exposed == 0;
     if (vehicle_takes_it && (o.flags & kNoDamageWhenRidden)) return 1;
     uint8_t& target = vehicle_takes_it ? p.vehicle_hp : p.health;
+    // More than 3 players in the game take the contact bonus of 3.
     const int players = std::min<int>(game_state.flow.players_in_game, 3);
     const uint8_t damage = static_cast<uint8_t>(o.attack + kContactBonus[players] + game_state.player_words.contact_bonus);
     const uint8_t old = target;

@@ -2,6 +2,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -13,33 +14,14 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor box_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 4;
-    d.hp = kBoxStageHp;
-    d.touch_w = 24;
-    d.touch_h = 20;
-    d.shot_w = 24;
-    d.shot_h = 20;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen;
-    d.class_b = 1;
-    d.handler_active = vehicles_handler(kVhItemDrift);
-    d.handler_other = vehicles_handler(kVhItemBoxHit);
-    d.script = vehicles_script(kVsBoxIntact);
-    return d;
+    return ObjectKind(4, kObjFollowsMap | kObjKeptOffscreen, vehicles_handler(kVhItemDrift),
+                      vehicles_handler(kVhItemBoxHit), vehicles_script(kVsBoxIntact)).hp(kBoxStageHp).boxes(24, 20)
+        .class_b(1);
 }
 
 constexpr ObjectDescriptor burst_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 4;
-    d.flags = kObjFollowsMap | kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = vehicles_script(kVsSmallBurst);
-    return d;
+    return ObjectKind(4, kObjFollowsMap | kObjNoContact | kObjNoShotTest | kObjNoCrashTest, kHandlerAnimStep,
+                      kHandlerAnimStep, vehicles_script(kVsSmallBurst)).class_b(1);
 }
 
 // An item in play: follows the map, kept off screen, left out of the shot

@@ -79,6 +79,7 @@ int item_pickup(int number, GameObject& object, PlayerState& player) {
     // The record is finished whatever the kind does (a tag of 0 names no record).
     if (object.spawn_tag != 0) game_state.objects.spawn_table[object.spawn_tag][1] = kSpawnFinished;
     const int kind = object.is_item;
+    // A kind outside 1-23 does nothing.
     if (kind < 1 || kind > kItemKinds) return 0;
     return kEffects[kind - 1](number, object, player);
 }

@@ -5,12 +5,10 @@
 #include <cstdint>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/game_object.h"
 
 namespace mira2 {
-
-// A position of whole pixels as 16.16.
-inline int32_t fixed_pixels(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 
 // The object at the spawn point (spawn_x, spawn_y).
 inline void place_at_spawn_point(GameObject& o) {

@@ -3,6 +3,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -16,18 +17,9 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor segment_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 16;
-    d.layer = 4;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 10;
-    d.flags = kObjUncountedBullet | kObjNoCrashTest | kObjNoShotTest;
-    d.class_b = 2;
-    d.handler_active = missiles_tanks_id(kMtFlameJetSegmentStep);
-    d.handler_other = missiles_tanks_id(kMtFlameSegmentHit);
-    d.script = launcher_scripts.flame_segment[0];
-    return d;
+    return ObjectKind(4, kObjUncountedBullet | kObjNoCrashTest | kObjNoShotTest,
+                      missiles_tanks_id(kMtFlameJetSegmentStep), missiles_tanks_id(kMtFlameSegmentHit),
+                      launcher_scripts.flame_segment[0]).attack(16).boxes(10, 10).class_b(2);
 }
 
 int segment_index(uint8_t segment) { return segment < kFlameSegmentsMax ? segment : kFlameSegmentsMax - 1; }

@@ -4,6 +4,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/launchers/family_helpers.h"
@@ -15,22 +16,10 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor missile_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 10;
-    d.layer = 1;
-    d.score_kind = 1;
-    d.speed_class = 16;  // our speed: 2 pixels a frame
-    d.hp = 1;
-    d.touch_w = d.touch_h = 6;
-    d.shot_w = d.shot_h = 10;
-    d.flags = kObjUncountedBullet;
-    d.class_b = 2;
-    d.handler_active = missiles_tanks_id(kMtHomingMissileStep);
-    d.handler_other = missiles_tanks_id(kMtHomingMissileHit);
-    d.script = launcher_scripts.missile_flight[16];
-    return d;
+    // Speed 16: our speed, 2 pixels a frame.
+    return ObjectKind(1, kObjUncountedBullet, missiles_tanks_id(kMtHomingMissileStep),
+                      missiles_tanks_id(kMtHomingMissileHit), launcher_scripts.missile_flight[16]).attack(10).score(1)
+        .speed(16).hp(1).touch(6, 6).shot(10, 10).class_b(2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -15,37 +16,14 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor pit_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 3;
-    d.score_kind = 12;
-    d.hp = kLauncherHp;
-    d.touch_w = d.shot_w = 24;
-    d.touch_h = d.shot_h = 16;
-    d.flags = kObjFollowsMap | kObjNoContact;
-    d.class_b = 1;
-    d.handler_active = missiles_tanks_id(kMtLauncherStep);
-    d.handler_other = missiles_tanks_id(kMtLauncherHit);
-    d.script = launcher_scripts.pit_closed;
-    return d;
+    return ObjectKind(3, kObjFollowsMap | kObjNoContact, missiles_tanks_id(kMtLauncherStep),
+                      missiles_tanks_id(kMtLauncherHit), launcher_scripts.pit_closed).score(12).hp(kLauncherHp)
+        .boxes(24, 16).class_b(1);
 }
 
 constexpr ObjectDescriptor rocket_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 10;
-    d.layer = 1;
-    d.score_kind = 1;
-    d.hp = 1;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 8;
-    d.flags = kObjUncountedBullet;
-    d.class_b = 2;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = missiles_tanks_id(kMtRocketHit);
-    d.script = launcher_scripts.rocket;
-    return d;
+    return ObjectKind(1, kObjUncountedBullet, kHandlerAnimStep, missiles_tanks_id(kMtRocketHit),
+                      launcher_scripts.rocket).attack(10).score(1).hp(1).boxes(8, 8).class_b(2);
 }
 
 // The stage's first switch blows up a pit that has come 64 pixels into the
@@ -89,6 +67,8 @@ void launcher_step(GameObject& o) {
         obj_anim_step(o);
         return;
     }
+    // The opening script starts once, on the first frame a player is near:
+    // run again each frame, it would never get past its first picture.
     w.opening = 1;
     obj_script_exec(o, launcher_scripts.pit_opening);
 }

@@ -3,6 +3,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_area.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -17,31 +18,14 @@ namespace {
 constexpr int kUnitClass = 8;  // 4 pixels a frame: the unit step of the offsets
 
 constexpr ObjectDescriptor part_kind(int k) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = k == 0 ? 10 : 8;
-    d.layer = 2;
-    d.speed_class = 8;
-    d.touch_w = d.touch_h = 8;
-    d.flags = kObjUncountedBullet | kObjNoCrashTest | kObjNoShotTest;
-    d.class_b = 2;
-    d.handler_active = missiles_tanks_id(kMtProjectilePartFollow);
-    d.handler_other = kHandlerAnimStep;
-    d.script = launcher_scripts.projectile_part[k];
-    return d;
+    return ObjectKind(2, kObjUncountedBullet | kObjNoCrashTest | kObjNoShotTest,
+                      missiles_tanks_id(kMtProjectilePartFollow), kHandlerAnimStep, launcher_scripts.projectile_part[k])
+        .attack(k == 0 ? 10 : 8).speed(8).touch(8, 8).class_b(2);
 }
 
 constexpr ObjectDescriptor puff_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 1;
-    d.speed_class = 4;
-    d.flags = kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = launcher_scripts.backblast;
-    return d;
+    return ObjectKind(1, kObjNoContact | kObjNoShotTest | kObjNoCrashTest, kHandlerAnimStep, kHandlerAnimStep,
+                      launcher_scripts.backblast).speed(4);
 }
 
 ProjectilePartWork& part_work(GameObject& o) { return family_work<ProjectilePartWork>(o); }

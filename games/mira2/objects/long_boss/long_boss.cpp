@@ -8,7 +8,10 @@
 #include "games/mira2/framework/printing.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -27,23 +30,9 @@ constexpr uint16_t kHalfHp = 500;
 constexpr int kCollapseLine = 64;
 constexpr int16_t kDamageHomeX = 5616, kDamageHomeY = 352;
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t score, uint16_t hp, int16_t w, int16_t h, uint8_t flags,
-                                uint32_t active, uint32_t other, ScriptPos script, uint8_t speed = 0) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.score_kind = score;
-    d.speed_class = speed;
-    d.hp = hp;
-    d.touch_w = d.shot_w = w;
-    d.touch_h = d.shot_h = h;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t score, uint16_t hp, int16_t w, int16_t h, uint8_t flags,
+                          uint32_t active, uint32_t other, ScriptPos script, uint8_t speed = 0) {
+    return ObjectKind(layer, flags, active, other, script).score(score).speed(speed).hp(hp).boxes(w, h).class_b(1);
 }
 
 // Our data: the captions (a caption and its companion item each; the first
@@ -96,12 +85,13 @@ void captions_erase() {
 int boss_hurt(GameObject& boss) {
     boss.head.state = kObjActive;
     sound_request(47);
-    if (scenery_px(boss.head.x) > kOnScreenX) boss.hp = kLongBossHp;
+    // Right of x = 319 every hit refills the hit points it is made with (800).
+    if (whole_pixels(boss.head.x) > kOnScreenX) boss.hp = kLongBossHp;
     flash_slots_put(kFlashColours, kFlashColours);
     if (boss.hp < kHalfHp && boss.work[kLongBossHalfDamagedByte] == 0) {
         boss.work[kLongBossHalfDamagedByte] = kGameTrue;
-        game_state.world.spawn_x = static_cast<int16_t>(scenery_px(boss.head.x) + 120);
-        game_state.world.spawn_y = static_cast<int16_t>(scenery_px(boss.head.y));
+        game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(boss.head.x) + 120);
+        game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(boss.head.y));
         blast_pair_here6(boss);
         obj_home_set(boss, kDamageHomeX, kDamageHomeY);
         map_stamp_at_home(0, boss, long_boss_damage_stamp);
@@ -127,7 +117,7 @@ void death_begin(GameObject& boss) {
 
 void death_end(GameObject& boss) {
     boss.flags ^= kObjFollowsMap;
-    boss.head.x = scenery_fixed(192);
+    boss.head.x = fixed_pixels(192);
     game_state.flow.collisions_off = kGameTrue;
     BossWords& b = game_state.bosses;
     b.boss_focus = &boss;

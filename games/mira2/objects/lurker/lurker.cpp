@@ -6,6 +6,7 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/speed_tables.h"
@@ -20,25 +21,8 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor make_kind(ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 10;
-    d.layer = 4;
-    d.score_kind = 3;
-    d.speed_class = 8;
-    d.hp = 1;
-    d.touch_w = 6;
-    d.touch_h = 8;
-    d.touch_dx = -8;
-    d.shot_w = 16;
-    d.shot_h = 6;
-    d.flags = 0x1d;
-    d.class_b = 1;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = troop_id(kTroopLurkerHit);
-    d.script = script;
-    return d;
+    return ObjectKind(4, 0x1d, kHandlerAnimStep, troop_id(kTroopLurkerHit), script).attack(10).score(3).speed(8).hp(1)
+        .touch(6, 8).shot(16, 6).touch_at(-8, 0).class_b(1);
 }
 
 // The out byte of map_block_at at the probe offset: non-zero over second-bank terrain.

@@ -1,4 +1,6 @@
 #include "games/mira2/objects/map_targets/map_targets.h"
+#include "games/mira2/framework/world_words.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/map_targets/map_target_scripts.h"
 
 #include <cstring>
@@ -59,30 +61,13 @@ void tall5_b(GameObject& o) { blast_pair_tall5_b(o); }
 
 // The cell buffer of a gate's flash: held, never drawn or tested.
 constexpr ObjectDescriptor make_buffer_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.flags = kFlagsUntested;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = target_scripts.hold;
-    return d;
+    return ObjectKind(255, kFlagsUntested, kHandlerAnimStep, kHandlerAnimStep, target_scripts.hold);
 }
 constexpr ObjectDescriptor buffer_kind = make_buffer_kind();
 
 constexpr ObjectDescriptor make_target_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.score_kind = 1;
-    d.hp = 20;
-    d.flags = kFlagsUntested;
-    d.class_b = 1;
-    d.handler_active = scenery_handler(kSceneryMapTargetApproach);
-    d.handler_other = scenery_handler(kSceneryMapTargetHit);
-    d.script = target_scripts.hold;
-    return d;
+    return ObjectKind(255, kFlagsUntested, scenery_handler(kSceneryMapTargetApproach),
+                      scenery_handler(kSceneryMapTargetHit), target_scripts.hold).score(1).hp(20).class_b(1);
 }
 
 const MapTargetKind& kind_of(GameObject& o) {
@@ -231,7 +216,7 @@ void map_bunker_b(const uint8_t* r) { map_target_spawn(kBunkerB, r); }
 
 int map_target_approach(GameObject& o) {
     if (o.head.x < 0) return end(o);
-    if (scenery_px(o.head.x) < map_target_work(o).line) {
+    if (whole_pixels(o.head.x) < map_target_work(o).line) {
         o.flags = kFlagsShootable;
         o.handler_active = scenery_handler(kSceneryMapTargetTrack);
     }
@@ -240,7 +225,7 @@ int map_target_approach(GameObject& o) {
 
 int map_target_track(GameObject& o) {
     if (o.head.x < 0) return end(o);
-    const int y = scenery_px(o.head.y);
+    const int y = whole_pixels(o.head.y);
     o.flags = (y < 0 || y > 255) ? kFlagsUntested : kFlagsShootable;
     return animate(o);
 }
@@ -369,12 +354,12 @@ int map_bunker_a_flash2(GameObject& o) {
 
 int map_bunker_a_burn(GameObject& o) {
     map_stamp_at_home(map_target_work(o).death_offsets, o, *kind_of(o).second);
-    if (scenery_px(o.head.x) < kBunkerABurnLine) return end(o);
+    if (whole_pixels(o.head.x) < kBunkerABurnLine) return end(o);
     return animate(o);
 }
 
 int map_target_decal_wait(GameObject& o) {
-    if (scenery_px(o.head.x) < kDecalLine) {
+    if (whole_pixels(o.head.x) < kDecalLine) {
         map_stamp_attr_at_home(map_target_work(o).death_offsets, o, *kind_of(o).death);
         return end(o);
     }

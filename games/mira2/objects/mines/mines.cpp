@@ -4,7 +4,10 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -17,28 +20,12 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor make_mine_kind(int m) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 200;
-    d.layer = 5;
-    d.flags = 0x1d;
-    d.class_b = 2;
-    d.handler_active = scenery_handler(kSceneryMineRun);
-    d.handler_other = kHandlerAnimStep;
-    d.script = mine_scripts.mine[m];
-    return d;
+    return ObjectKind(5, 0x1d, scenery_handler(kSceneryMineRun), kHandlerAnimStep, mine_scripts.mine[m]).attack(200)
+        .class_b(2);
 }
 
 constexpr ObjectDescriptor make_script_kind(uint8_t layer, uint8_t flags, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return ObjectKind(layer, flags, kHandlerAnimStep, kHandlerAnimStep, script);
 }
 
 GameObject* mine_new(int m) {
@@ -85,8 +72,8 @@ void blast_sprite_spawn(const uint8_t*) {
 }
 
 bool player_box_near(int dx, int dy, const GameObject& o, const PlayerState& p) {
-    return distance16(scenery_px(p.head.x) - 14, scenery_px(o.head.x)) < dx + p.touch_w &&
-           distance16(scenery_px(p.head.y), scenery_px(o.head.y)) < dy + p.touch_h;
+    return distance16(whole_pixels(p.head.x) - 14, whole_pixels(o.head.x)) < dx + p.touch_w &&
+           distance16(whole_pixels(p.head.y), whole_pixels(o.head.y)) < dy + p.touch_h;
 }
 
 int mine_run(GameObject& mine) {
@@ -95,7 +82,7 @@ int mine_run(GameObject& mine) {
         mine.handler_active = kHandlerAnimStep;
         mine.flags &= static_cast<uint8_t>(~kObjNoContact);
         mine.layer = 4;
-        mine.head.x += scenery_fixed(16);
+        mine.head.x += fixed_pixels(16);
         mine.touch_w = mine.shot_w = 16;
         mine.touch_h = mine.shot_h = 20;
         obj_script_exec(mine, bullet_scripts.explosion);

@@ -41,6 +41,7 @@ bool box_within(int32_t a, int32_t b, int32_t c, int32_t d, int16_t w, int16_t h
 
 int probe_blocked_at(int16_t x, int16_t y, uint8_t pass_through) {
     ObjectArea& area = game_state.objects;
+    // A null blocker pointer is passed over.
     for (GameObject* b : area.blockers)
         if (b != nullptr && b->head.state >= kInPlay &&
             box_within(x, touch_x(*b), y, touch_y(*b), b->touch_w, b->touch_h))

@@ -1,5 +1,6 @@
 #include "games/mira2/objects/opening/fly_in_data.h"
 
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/segments/screens_ids.h"
 
@@ -9,27 +10,11 @@ namespace {
 constexpr ScriptPos script(uint32_t block) { return script_pos(screens_id(block), 0); }
 
 constexpr ObjectDescriptor make_fly_in_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 3;
-    d.flags = 0x1e;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script(kScriptAircraftPart);
-    return d;
+    return ObjectKind(3, 0x1e, kHandlerAnimStep, kHandlerAnimStep, script(kScriptAircraftPart));
 }
 
 constexpr ObjectDescriptor make_quake_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.flags = 0x1f;
-    d.speed_class = 2;
-    d.handler_active = screens_id(kQuakeWait);
-    d.handler_other = kHandlerAnimStep;
-    d.script = script(kScriptQuake);
-    return d;
+    return ObjectKind(255, 0x1f, screens_id(kQuakeWait), kHandlerAnimStep, script(kScriptQuake)).speed(2);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/segments/screens_ids.h"
 
@@ -60,15 +61,7 @@ constexpr std::array<std::array<std::array<uint16_t, 16>, 15>, 3> make_fades() {
 }
 
 constexpr ObjectDescriptor make_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 0;
-    d.flags = 0x1d;
-    d.speed_class = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script(kScriptOpeningActor);
-    return d;
+    return ObjectKind(0, 0x1d, kHandlerAnimStep, kHandlerAnimStep, script(kScriptOpeningActor)).speed(1);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void board_counters_step() {
 
 void live_limits_update() {
     // A count outside 1-3 (none in the game) takes the one-player entry.
+    // A players_in_game outside 1-3 takes the nearest entry of the limits.
     const int i = std::clamp<int>(game_state.flow.players_in_game, 1, 3) - 1;
     ObjectArea& a = game_state.objects;
     a.bullet_limit_a = static_cast<uint8_t>(game_state.player_words.class_a_base + kBulletAExtra[i]);

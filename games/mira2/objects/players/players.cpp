@@ -1,4 +1,5 @@
 #include "games/mira2/objects/players/players.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/camera/camera.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/vehicles/riding.h"
@@ -24,7 +25,6 @@ namespace mira2 {
 namespace {
 
 constexpr int32_t kPixel = 1 << 16;
-int16_t pixels(int32_t v) { return static_cast<int16_t>(v >> 16); }
 
 constexpr uint8_t kPadDirections[16] = {0, 8, 24, 0, 16, 12, 20, 0, 0, 4, 28, 0, 0, 0, 0, 0};
 
@@ -71,7 +71,7 @@ constexpr uint8_t kSplashOn = 128;
 constexpr uint8_t kSplashLayer = 4;
 
 int side_of_hurt(const PlayerState& p) {
-    return (p.hurt_from_x < pixels(p.head.x) ? 2 : 0) + (p.hurt_from_y < pixels(p.head.y) ? 1 : 0);
+    return (p.hurt_from_x < whole_pixels(p.head.x) ? 2 : 0) + (p.hurt_from_y < whole_pixels(p.head.y) ? 1 : 0);
 }
 
 bool probe_at(PlayerState& p, int dx, int dy) {
@@ -286,6 +286,7 @@ ChainStep player_input_step() {
     for (int i = 0; i < 3; ++i) {
         if (--flow.demo_runs[i] == 0) {
             const uint8_t* entry = flow.demo_input[i];
+            // A missing stream ends the demonstration, as its end word does.
             if (entry == nullptr || (entry[0] == 0xFF && entry[1] == 0xFF)) return {demo_end};
             flow.demo_runs[i] = entry[0];
             words.demo_buttons[i] = entry[1];
@@ -467,6 +468,7 @@ void player_knockback(PlayerState& p, PlayerShot* shots) {
     player_unstick(p);
 }
 
+// Tests the probe point in force (after a knock-back, its last probe).
 void player_unstick(PlayerState& p) {
     const int32_t x0 = p.head.x, y0 = p.head.y;
     for (int i = 0; i < 32; ++i)
@@ -483,8 +485,8 @@ void player_unstick(PlayerState& p) {
 void player_dying(PlayerState& p, PlayerShot* shots) {
     if (p.state_timer != kDeathFrames) {
         PlayerWords& words = game_state.player_words;
-        words.entry_x = pixels(p.head.x);
-        words.entry_y = pixels(p.head.y);
+        words.entry_x = whole_pixels(p.head.x);
+        words.entry_y = whole_pixels(p.head.y);
         p.death_x = p.head.x;
         p.death_y = p.head.y;
         p.buttons = p.pressed = 0;
@@ -574,6 +576,8 @@ void player_splash_display(PlayerState& p) {
     record_draw_add(&s, s.layer, s.frame_attr);
 }
 
+// The players' script calls free any object that is not a player's record
+// instead of taking it for one.
 void script_pick_ground_frames(GameObject& o, ScriptPos pos) {
     PlayerState* p = player_of(o);
     if (!p) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -65,14 +66,7 @@ constexpr std::array<int16_t, kWords> build() {
 constexpr auto kShadowScripts = build();
 
 ObjectDescriptor shadow_descriptor() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = kShadowLayer;
-    d.flags = kShadowFlags;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = pos(kHidden);
-    return d;
+    return ObjectKind(kShadowLayer, kShadowFlags, kHandlerAnimStep, kHandlerAnimStep, pos(kHidden));
 }
 
 // The family's area: the moving and standing scripts, the owner (the player's

@@ -2,6 +2,7 @@
 // the props' spawners and the shared script calls.
 #include "games/mira2/objects/props/props.h"
 
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/props/props_scripts.h"
@@ -13,42 +14,23 @@ namespace {
 
 constexpr uint8_t kScriptOnly = kObjFollowsMap | kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
 
-constexpr ObjectDescriptor base_kind(uint8_t layer, uint8_t flags, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+constexpr ObjectKind base_kind(uint8_t layer, uint8_t flags, ScriptPos script) {
+    return ObjectKind(layer, flags, kHandlerAnimStep, kHandlerAnimStep, script).class_b(1);
 }
 
 constexpr ObjectDescriptor make_truck() {
-    ObjectDescriptor d = base_kind(4, kObjFollowsMap, troop_prop_scripts.truck_drive);
-    d.attack = 10;
-    d.score_kind = 8;
-    d.touch_w = d.shot_w = 56;
-    d.touch_h = d.shot_h = 24;
-    d.handler_active = troop_id(kTroopTruckRun);
-    d.handler_other = troop_id(kTroopTruckHit);
-    return d;
+    return base_kind(4, kObjFollowsMap, troop_prop_scripts.truck_drive).attack(10).score(8).boxes(56, 24)
+        .active(troop_id(kTroopTruckRun)).other(troop_id(kTroopTruckHit));
 }
 
 constexpr ObjectDescriptor make_barrage() {
-    ObjectDescriptor d = base_kind(255, kObjKeptOffscreen | kObjNoContact | kObjNoShotTest | kObjNoCrashTest,
-                                   troop_prop_scripts.barrage);
-    d.handler_active = troop_id(kTroopBarrageRun);
-    return d;
+    return base_kind(255, kObjKeptOffscreen | kObjNoContact | kObjNoShotTest | kObjNoCrashTest,
+                     troop_prop_scripts.barrage).active(troop_id(kTroopBarrageRun));
 }
 
 constexpr ObjectDescriptor make_barrage_shell() {
-    ObjectDescriptor d = base_kind(2, kObjNoShotTest | kObjNoCrashTest, troop_prop_scripts.barrage_shell);
-    d.attack = 10;
-    d.touch_w = d.touch_h = 6;
-    d.handler_active = troop_id(kTroopBarrageShellRun);
-    return d;
+    return base_kind(2, kObjNoShotTest | kObjNoCrashTest, troop_prop_scripts.barrage_shell).attack(10).touch(6, 6)
+        .active(troop_id(kTroopBarrageShellRun));
 }
 
 }  // namespace
@@ -83,13 +65,13 @@ void spawn_prop_d(const uint8_t*) { prop_spawn(3); }
 
 void scr_set_intangible(GameObject& o, ScriptPos pos) {
     o.flags |= kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void scr_grow_box4(GameObject& o, ScriptPos pos) {
     o.touch_w = static_cast<int16_t>(o.touch_w + 4);
     o.touch_h = static_cast<int16_t>(o.touch_h + 4);
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 }  // namespace mira2

@@ -5,23 +5,21 @@
 #include <cstdint>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/scripts.h"
 
 namespace mira2 {
 
-constexpr int32_t troop_fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 
 inline void troop_place(GameObject& o, int x, int y) {
-    o.head.x = troop_fixed(x);
-    o.head.y = troop_fixed(y);
+    o.head.x = fixed_pixels(x);
+    o.head.y = fixed_pixels(y);
 }
 inline void troop_place_at_spawn(GameObject& o) { troop_place(o, game_state.world.spawn_x, game_state.world.spawn_y); }
 inline void troop_spawn_point_set(int x, int y) {
     game_state.world.spawn_x = static_cast<int16_t>(x);
     game_state.world.spawn_y = static_cast<int16_t>(y);
 }
-// The script goes on behind the call command at `pos`.
-inline void troop_go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 // The object a work area names, while its slot still holds that kind of
 // object (a slot freed and taken by another object is not it any more).

@@ -7,6 +7,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/motion/map_collision.h"
@@ -66,7 +67,7 @@ void scr_troop_truck_tick(GameObject& o, ScriptPos pos) {
         obj_script_exec(o, troop_prop_scripts.truck_halt);
         return;
     }
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 GameObject* troop_truck_drop_trooper(GameObject& truck) {
@@ -94,7 +95,7 @@ GameObject* troop_truck_drop_trooper(GameObject& truck) {
 
 void scr_troop_truck_drop(GameObject& o, ScriptPos pos) {
     if (whole_pixels(o.head.x) >= 0 && game_state.objects.enemy_count < kTruckTroopLimit) troop_truck_drop_trooper(o);
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void troop_truck_hit(GameObject& o) {
@@ -114,13 +115,13 @@ void troop_truck_hit(GameObject& o) {
 
 void scr_trooper_land_shadow(GameObject& o, ScriptPos pos) {
     if (GameObject* shadow = trooper_shadow(o)) obj_script_exec(*shadow, troop_prop_scripts.trooper_shadow_stand);
-    troop_go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void scr_trooper_become_soldier(GameObject& o, ScriptPos) {
     if (GameObject* shadow = trooper_shadow(o)) obj_free(*shadow);
     trooper_work(o).shadow = nullptr;
-    o.head.x = troop_fixed(whole_pixels(o.head.x) + 8);
+    o.head.x = fixed_pixels(whole_pixels(o.head.x) + 8);
     soldier_spawn_a(o);  // its first picture is running; a soldier that finds no target is gone
 }
 

@@ -5,6 +5,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -25,32 +26,14 @@ constexpr uint8_t kFrontFlags = kObjKeptOffscreen | kObjNoShotTest | kObjNoCrash
 constexpr int8_t kSlideEnd = -1;
 
 constexpr ObjectDescriptor body_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 20;
-    d.layer = 4;
-    d.score_kind = 7;
-    d.speed_class = 20;
-    d.hp = 90;
-    d.touch_w = 40;
-    d.touch_h = 28;
-    d.shot_w = 40;
-    d.shot_h = 26;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen;  // 0x03
-    d.class_b = 2;
-    d.handler_active = transports_id(kTrRaiderEdgeCheck);
-    d.handler_other = transports_id(kTrRaiderHit);
-    d.script = raider_scripts.body;
-    return d;
+    return ObjectKind(4, kObjFollowsMap | kObjKeptOffscreen, transports_id(kTrRaiderEdgeCheck),
+                      transports_id(kTrRaiderHit), raider_scripts.body).attack(20).score(7).speed(20).hp(90)
+        .touch(40, 28).shot(40, 26).class_b(2);
 }
 
 constexpr ObjectDescriptor front_kind() {
-    ObjectDescriptor d = follower_kind(2, kFrontFlags, transports_id(kTrRaiderFrontFollow), raider_scripts.front, 2);
-    d.attack = 20;
-    d.touch_w = d.shot_w = 18;
-    d.touch_h = d.shot_h = 30;
-    return d;
+    return follower_kind(2, kFrontFlags, transports_id(kTrRaiderFrontFollow), raider_scripts.front, 2).attack(20)
+        .boxes(18, 30);
 }
 
 constexpr std::array<int8_t, 37> slide_offsets() {
@@ -136,7 +119,7 @@ void raider_disarm(GameObject& body, ScriptPos pos) {
                 obj_free(rear);
         }
     }
-    troop_go_on(body, pos);
+    obj_script_after(body, pos);
 }
 
 void raider_crew_follow(GameObject& crew) {

@@ -1,6 +1,8 @@
 #include "games/mira2/objects/scenery_kit/scenery_kit.h"
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/streaming/map_stamps.h"
@@ -8,11 +10,10 @@
 
 namespace mira2 {
 
-int scenery_px(int32_t v) { return whole_pixels(v); }
 
 void scenery_place(GameObject& o, int dx, int dy) {
-    o.head.x = scenery_fixed(game_state.world.spawn_x + dx);
-    o.head.y = scenery_fixed(game_state.world.spawn_y + dy);
+    o.head.x = fixed_pixels(game_state.world.spawn_x + dx);
+    o.head.y = fixed_pixels(game_state.world.spawn_y + dy);
 }
 
 int scenery_run_active(GameObject& o) {
@@ -23,7 +24,7 @@ int scenery_run_active(GameObject& o) {
 
 bool scenery_collapse_due(GameObject& o, int line, bool inclusive) {
     if (game_state.stage.stage_switch_1 == 0) return false;
-    const int x = scenery_px(o.head.x);
+    const int x = whole_pixels(o.head.x);
     if (inclusive ? x < line : x <= line) return false;
     o.head.state = kObjDestroyed;
     o.hp = 0;

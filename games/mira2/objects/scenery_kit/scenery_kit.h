@@ -9,8 +9,6 @@
 
 namespace mira2 {
 
-constexpr int32_t scenery_fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-int scenery_px(int32_t v);
 // A stamp's offset pair: x in the upper 16 bits, y in the lower.
 constexpr uint32_t stamp_offsets(int x, int y) {
     return static_cast<uint32_t>(x) << 16 | static_cast<uint16_t>(y);

@@ -6,6 +6,7 @@
 #include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -25,21 +26,8 @@ constexpr int16_t kGuardParam[2] = {813, 814};
 constexpr int16_t kGuardLeaveDistance = 48;
 
 constexpr ObjectDescriptor make_gate_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 3;
-    d.hp = 150;
-    d.touch_w = 32;
-    d.touch_h = 16;
-    d.shot_w = 48;
-    d.shot_h = 36;
-    d.flags = kFlagsStanding;
-    d.class_b = 1;
-    d.handler_active = scenery_handler(kSceneryGateStep);
-    d.handler_other = scenery_handler(kSceneryGateHit);
-    d.script = scroll_gate_scripts.hold;
-    return d;
+    return ObjectKind(3, kFlagsStanding, scenery_handler(kSceneryGateStep), scenery_handler(kSceneryGateHit),
+                      scroll_gate_scripts.hold).hp(150).touch(32, 16).shot(48, 36).class_b(1);
 }
 
 // Our cells (stage art).
@@ -204,7 +192,7 @@ void gate_flash_end(GameObject& segment, ScriptPos pos) {
 }
 
 void gate_open_check(GameObject& segment, ScriptPos pos) {
-    if (scenery_px(segment.head.x) < kGateOpenLine && (game_state.world.scroll_limits_base & kScrollNoRight)) {
+    if (whole_pixels(segment.head.x) < kGateOpenLine && (game_state.world.scroll_limits_base & kScrollNoRight)) {
         ev_scroll_unlock_all();
         obj_script_exec(segment, pos + kScriptCommandBytes);
         return;

@@ -26,11 +26,6 @@ const ScriptRoutine bunker_ride_calls[] = {
 };
 static_assert(sizeof bunker_ride_calls / sizeof bunker_ride_calls[0] == kBunkerRideCalls);
 
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
-
 const ScriptBlock bunker_ride_scripts[] = {
     block_of(bunker4_scripts.block),
     block_of(ride_scripts.block),

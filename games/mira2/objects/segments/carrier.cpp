@@ -14,12 +14,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry carrier_handlers[kCarrierHandlers] = {
     {carrier_climb_plain, true},
     {carrier_climb_restore, true},
@@ -43,11 +37,6 @@ const ScriptRoutine carrier_calls[kCarrierCalls] = {
     carrier_start_climb, carrier_speed_up,      carrier_speed_up_b, carrier_death_scene,
     carrier_debris,      carrier_moving_branch, cannon_aim,         mortar_flight_select,
 };
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock carrier_scripts_table[kCarrierScriptBlocks] = {
     block_of(final_carrier_scripts.block),

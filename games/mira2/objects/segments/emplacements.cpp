@@ -70,11 +70,6 @@ const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
     carrier_wreck_rideable_call, carrier_gun_wreck_follow_call, wall_gun_turn_call, gun_post_aim,
 };
 
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
-
 const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
     block_of(gun_scripts.block),
     block_of(gun_emplacement_scripts.block),

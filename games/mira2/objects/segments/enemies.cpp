@@ -15,12 +15,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry enemy_handlers[kEnemyHandlers] = {
     {handler<soldier_run>, false},
     {handler<soldier_hit>, false},
@@ -42,11 +36,6 @@ const ScriptRoutine enemy_calls[kEnemyCalls] = {
     explosion_sound_call,   soldier_throw_release, soldier_throw_done, soldier_landed_call,
     grenade_blast,          grenade_blast_on,      grenade_blast_off,
 };
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock enemy_scripts[kEnemyScriptBlocks] = {
     block_of(bullet_scripts.block),    block_of(soldier_scripts_a.block), block_of(soldier_scripts_b.block),

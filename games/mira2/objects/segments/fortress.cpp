@@ -13,12 +13,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry ft_handlers[kFortressHandlers] = {
     {handler<boss3_run>, false},
     {handler<boss3_phase1_hit>, false},
@@ -48,11 +42,6 @@ const ScriptRoutine ft_calls[kFortressCalls] = {
     boss3_sink,         boss3_steer_to_target, boss3_shell_land, beam_segment_show, boss0_arms_out,
     boss0_armed,        boss0_start,        boss0_shot_impact,
 };
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock ft_scripts[kFortressBlocks] = {
     block_of(fortress_scripts.block),

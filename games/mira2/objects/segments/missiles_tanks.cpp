@@ -19,12 +19,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry mt_handlers[kMtHandlers] = {
     {handler<launcher_step>, false},
     {handler<launcher_watch>, false},
@@ -73,11 +67,6 @@ const ScriptRoutine mt_calls[kMtCalls] = {
     heavy_tank_parts_hide,   heavy_tank_parts_show,  heavy_tank_turret_aim,
     heavy_tank_gun_aim,
 };
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock mt_scripts[kMtScriptBlocks] = {
     block_of(launcher_scripts.block),

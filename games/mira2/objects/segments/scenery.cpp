@@ -79,11 +79,6 @@ const ScriptRoutine scenery_calls[kSceneryCalls] = {
     drop_tower_rearm, up_cannon_aim,
 };
 
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
-
 const ScriptBlock scenery_scripts[kSceneryScriptBlocks] = {
     block_of(trap_scripts.block),
     block_of(mine_scripts.block),

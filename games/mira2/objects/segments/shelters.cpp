@@ -29,11 +29,6 @@ const ScriptRoutine shelters_calls[kSheltersCalls] = {
     hatch_cmd_unlock,      troop_door_release_up, troop_door_release_down,
 };
 
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
-
 const ScriptBlock shelters_scripts[kSheltersScriptBlocks] = {
     block_of(shelter_scripts.block),
     block_of(hatch_scripts.block),

@@ -12,12 +12,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry sb_handlers[kStageBossesHandlers] = {
     {handler<boss1_run>, false},
     {handler<boss1_hit>, false},
@@ -73,11 +67,6 @@ const ScriptRoutine sb_calls[kStageBossesCalls] = {
     boss5_volley_done,
     missile_aim,
 };
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock sb_scripts[kStageBossesBlocks] = {
     block_of(boss1_scripts.block),

@@ -14,12 +14,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry tr_handlers[kTrHandlers] = {
     {handler<raider_edge_check>, false},
     {handler<raider_hit>, false},
@@ -44,11 +38,6 @@ const ScriptRoutine tr_calls[kTrCalls] = {
     raider_disarm,        transport_grow_block,  transport_gun_r, transport_gun_l,
     transport_mortar_run, transport_deck_drop,   crew_jump,       bomb_arm,
 };
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock tr_scripts[kTrScriptBlocks] = {
     block_of(raider_scripts.block),

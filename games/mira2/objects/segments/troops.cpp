@@ -4,6 +4,7 @@
 // troops_ids.h's).
 #include "games/mira2/objects/ambush/ambush.h"
 #include "games/mira2/objects/ambush/ambush_scripts.h"
+#include "games/mira2/objects/bullets/script_writer.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/lurker/lurker.h"
 #include "games/mira2/objects/lurker/lurker_scripts.h"
@@ -18,12 +19,6 @@
 namespace mira2 {
 
 namespace {
-
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
 
 template <int Call>
 void pose_call(GameObject& o, ScriptPos pos) {
@@ -68,11 +63,6 @@ const ScriptRoutine troop_calls[] = {
     lurker_watch_wide, lurker_watch_near, lurker_resume, lurker_sink_call, lurker_surface,
 };
 static_assert(sizeof troop_calls / sizeof troop_calls[0] == kTroopCalls);
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock troop_scripts[] = {
     block_of(troop_prop_scripts.block),

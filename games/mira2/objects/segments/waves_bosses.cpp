@@ -18,12 +18,6 @@ namespace mira2 {
 
 namespace {
 
-template <void (*F)(GameObject&)>
-int handler(GameObject& o) {
-    F(o);
-    return 1;
-}
-
 const HandlerEntry wb_handlers[kWavesBossesHandlers] = {
     {handler<wave_edge_check>, false},
     {handler<wave_wait_start>, false},
@@ -103,11 +97,6 @@ const ScriptRoutine wb_calls[kWavesBossesCalls] = {
     armour_stamp_wreck, armour_stamp_track, armour_gun_aim,
 };
 static_assert(kBastionTurretCommands == 15 && kBastionSpeedCalls == 13);
-
-template <typename Writer>
-constexpr ScriptBlock block_of(const Writer& w) {
-    return {w.words.data(), w.count};
-}
 
 const ScriptBlock wb_scripts[kWavesBossesBlocks] = {
     block_of(wave_scripts.block),

@@ -4,7 +4,9 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/emplacements/part_links.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -18,22 +20,12 @@ namespace {
 
 constexpr int kPointLeft = -64, kPointRight = 463;
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script) {
+    return ObjectKind(layer, flags, active, kHandlerAnimStep, script).class_b(1);
 }
 
 constexpr uint8_t kUntested = kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
 
-void go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 }  // namespace
 
@@ -80,6 +72,8 @@ void popup_become_soldier(GameObject& o, ScriptPos) {
     const int pick = game_state.random >> 8 & 15;
     game_state.objects.spawn_tag = 0;  // the soldier belongs to no spawn record
     const int made = pick < 5 ? soldier_spawn_c(o) : pick < 10 ? soldier_spawn_b(o) : soldier_spawn_a(o);
+    // A conversion that fails (any of the three types) leaves the slot free:
+    // it takes no animation step, so a freed slot is never moved or drawn.
     if (made) obj_anim_step(o);
 }
 
@@ -90,8 +84,10 @@ void spawn_soldier_point(const uint8_t*) {
     scenery_place(*o);
 }
 
+// Leaving -64 .. 463 the spawn point ends as an object leaving the visible
+// area does: its record may place it again when it comes back in range.
 int soldier_point_run(GameObject& o) {
-    const int x = scenery_px(o.head.x);
+    const int x = whole_pixels(o.head.x);
     if (x < kPointLeft || x > kPointRight) {
         obj_free_offscreen(o);
         return 1;
@@ -102,17 +98,17 @@ int soldier_point_run(GameObject& o) {
 
 void soldier_point_emit(GameObject& o, ScriptPos pos) {
     if (popup_allowed()) {
-        game_state.world.spawn_x = static_cast<int16_t>(scenery_px(o.head.x));
-        game_state.world.spawn_y = static_cast<int16_t>(scenery_px(o.head.y));
+        game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(o.head.x));
+        game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(o.head.y));
         game_state.objects.spawn_tag = 0;
         soldier_enter_a(nullptr);
     }
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void soldier_point_release(GameObject& o, ScriptPos pos) {
     if (o.spawn_tag != 0) game_state.objects.spawn_table[o.spawn_tag][1] = 0;
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 }  // namespace mira2

@@ -6,8 +6,10 @@
 #include "games/mira2/framework/palette_data.h"
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emplacements/part_links.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -23,16 +25,8 @@ namespace {
 constexpr uint16_t kWhite = 0xFFFF;
 
 constexpr ObjectDescriptor make_shelter_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.flags = kObjFollowsMap | kObjNoContact;
-    d.class_b = 1;
-    d.handler_active = shelters_id(kShelterRun);
-    d.handler_other = shelters_id(kShelterHit);
-    d.script = shelter_scripts.shelter;
-    return d;
+    return ObjectKind(255, kObjFollowsMap | kObjNoContact, shelters_id(kShelterRun), shelters_id(kShelterHit),
+                      shelter_scripts.shelter).class_b(1);
 }
 
 uint16_t* palette_slot(int slot) { return &palette_memory[kShelterPaletteBank][slot * 16]; }
@@ -63,11 +57,10 @@ void stamp(const GameObject& o, const ShelterStamp& s) {
 }
 
 void spawn_point_at(const GameObject& o, int dx, int dy) {
-    game_state.world.spawn_x = static_cast<int16_t>(scenery_px(o.head.x) + dx);
-    game_state.world.spawn_y = static_cast<int16_t>(scenery_px(o.head.y) + dy);
+    game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(o.head.x) + dx);
+    game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(o.head.y) + dy);
 }
 
-void go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 }  // namespace
 
@@ -154,22 +147,22 @@ void shelter_release(GameObject& o, ScriptPos pos) {
     const ShelterVariant& v = shelter_variant_of(o);
     spawn_point_at(o, v.exit_dx, v.exit_dy);
     popup_soldier_spawn(kShelterExitDirection);
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void shelter_ruin_stamp(GameObject& o, ScriptPos pos) {
     stamp(o, shelter_variant_of(o).ruin);
     if (shelter_work(o).variant == 1 && shelter_ruin_b.block)
         map_b_stamp_at_home(shelter_ruin_b.offsets, o, *shelter_ruin_b.block);
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 void shelter_exit_check(GameObject& o, ScriptPos pos) {
-    if (static_cast<int16_t>(scenery_px(o.head.x) + 64) < 0) {
+    if (static_cast<int16_t>(whole_pixels(o.head.x) + 64) < 0) {
         obj_free(o);
         return;
     }
-    go_on(o, pos);
+    obj_script_after(o, pos);
 }
 
 }  // namespace mira2

@@ -143,6 +143,9 @@ void flame_spawn(PlayerState& p, PlayerShot* shots) {
     segment_start(shots[0], 0, p.weapon_level, p.aim, reference(&p), p.head.x, p.head.y);
 }
 
+// The flame grows one segment a frame: a segment makes the next on its second
+// frame, and the next record runs its first frame later in the same pass. A
+// segment's first frame follows and animates.
 void flame_segment_step(PlayerShot& s) {
     if (s.sub_state != kSubSecondFrame) {
         s.sub_state = kSubSecondFrame;

@@ -46,7 +46,9 @@ void shot_records_clear();
 
 // The record seen as an object, for the routines that read only the fields
 // both share (position, frame, velocity, box, probe): the scroll step, the
-// map probe and the draw lists.
+// map probe and the draw lists. Shots enter the draw lists through
+// draw_entry_add (their layer byte lies elsewhere); their byte 41, which the
+// sprite list reads as an object's flash timer, stays 0.
 inline GameObject& shot_as_object(PlayerShot& s) { return reinterpret_cast<GameObject&>(s); }
 inline const GameObject& shot_as_object(const PlayerShot& s) { return reinterpret_cast<const GameObject&>(s); }
 

@@ -170,11 +170,6 @@ constexpr auto ends = ends_block();
 constexpr auto flame = flame_block();
 constexpr auto crash = crash_block();
 
-template <std::size_t N>
-constexpr ScriptBlock block_of(const std::array<int16_t, N>& a) {
-    return {a.data(), static_cast<uint32_t>(N)};
-}
-
 ScriptPos at(ShotBlockIndex b, uint32_t offset) { return script_pos(shot_block_id(b), offset); }
 
 }  // namespace

@@ -120,6 +120,7 @@ void shot_init(PlayerShot& s, const ShotTemplate& t) {
     s.step = t.step;
 }
 
+// A weapon level past 9 fires as level 9.
 int weapon_table_level(const PlayerState& p) { return std::min<int>(p.weapon_level, kWeaponLevels - 1); }
 
 PlayerShot* shot_group_find(PlayerShot* shots, int k, int groups) {
@@ -217,6 +218,8 @@ void shot_life_step(PlayerShot& s) {
     shot_anim_step(s);
 }
 
+// The ends that change a shot's list (the sparks, the launcher's blast) start
+// the new list at once, not after the countdown left of the flight frame.
 void shot_spark_end(PlayerShot& s) {
     s.handler_other = shot_handler_id(kShotHandlerAnimStep);
     set_box(s, 0);

@@ -54,7 +54,7 @@ void runner_rush_call(GameObject& r, ScriptPos pos) {
         return;
     }
     if ((game_state.random >> 8 & 1) == 0) dust_spawn(r, w.facing);
-    troop_go_on(r, pos);
+    obj_script_after(r, pos);
     if (r.head.state != kObjFree) r.script = pos;  // the next frame starts with the call again
 }
 

@@ -5,6 +5,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/props/troop_common.h"
@@ -14,53 +15,29 @@ namespace mira2 {
 
 namespace {
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+constexpr ObjectKind kind(uint8_t layer, uint8_t flags, ScriptPos script) {
+    return ObjectKind(layer, flags, kHandlerAnimStep, kHandlerAnimStep, script);
 }
 
 constexpr ObjectDescriptor make_gate() {
-    ObjectDescriptor d = kind(255, 0x1f, gate_scripts.idle);
-    d.handler_active = troop_id(kTroopGateArm);
-    return d;
+    return kind(255, 0x1f, gate_scripts.idle).active(troop_id(kTroopGateArm));
 }
 
 constexpr ObjectDescriptor make_runner() {
-    ObjectDescriptor d = kind(4, 0x85, gate_scripts.rush[0][0]);
-    d.attack = 4;
-    d.speed_class = 3;
-    d.hp = 1;
-    d.touch_w = d.touch_h = 10;
-    d.touch_dx = -8;
-    d.shot_w = 16;
-    d.shot_h = 6;
-    d.class_b = 1;
-    d.handler_other = troop_id(kTroopRunnerHit);
-    return d;
+    return kind(4, 0x85, gate_scripts.rush[0][0]).attack(4).speed(3).hp(1).touch(10, 10).shot(16, 6).touch_at(-8, 0)
+        .class_b(1).other(troop_id(kTroopRunnerHit));
 }
 
 constexpr ObjectDescriptor make_companion() {
-    ObjectDescriptor d = kind(5, 0x1e, gate_scripts.companion);
-    d.handler_active = troop_id(kTroopRunnerCompanionStep);
-    return d;
+    return kind(5, 0x1e, gate_scripts.companion).active(troop_id(kTroopRunnerCompanionStep));
 }
 
 constexpr ObjectDescriptor make_dust() {
-    ObjectDescriptor d = kind(3, 0x1d, gate_scripts.dust[0]);
-    d.speed_class = 3;
-    return d;
+    return kind(3, 0x1d, gate_scripts.dust[0]).speed(3);
 }
 
 constexpr ObjectDescriptor make_prop(int i) {
-    ObjectDescriptor d = kind(i < 5 ? 4 : 5, 0x1f, gate_scripts.prop[i]);
-    d.handler_active = troop_id(kTroopPropStep);
-    return d;
+    return kind(i < 5 ? 4 : 5, 0x1f, gate_scripts.prop[i]).active(troop_id(kTroopPropStep));
 }
 
 int facing_index(uint8_t facing) { return facing == 'L' ? 1 : 0; }
@@ -179,7 +156,7 @@ void gate_setup_runner(GameObject& g, GameObject& r, GameObject& c) {
     family_work<RunnerCompanionWork>(c).runner = &r;
 }
 
-void gate_continue(GameObject& g, ScriptPos pos) { troop_go_on(g, pos); }
+void gate_continue(GameObject& g, ScriptPos pos) { obj_script_after(g, pos); }
 
 void gate_release_call(GameObject& g, ScriptPos pos) {
     if (gate_work(g).released == 0)

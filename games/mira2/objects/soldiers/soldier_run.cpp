@@ -252,6 +252,9 @@ void soldier_burst(GameObject& o) {
         } else if (w.burst_shot_timer != 0) {
             --w.burst_shot_timer;
         } else {
+            // The burst's shots are not held to the rifle's conditions (a far
+            // target in the centre box): one from the burst muzzle every 11
+            // frames of the burst.
             w.burst_shot_timer = kBurstShotPeriod;
             spawn_at(o, wading(w) ? burst_muzzle_wading : burst_muzzle, w.heading);
             rifle_bullet_fire_a(w.heading);

@@ -6,6 +6,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -22,38 +23,14 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor soldier_descriptor(uint8_t score_kind) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 5;
-    d.layer = 4;
-    d.score_kind = score_kind;
-    d.speed_class = 8;
-    d.hp = 1;
-    d.touch_w = d.touch_h = 10;
-    d.touch_dx = -16;
-    d.shot_w = 16;
-    d.shot_h = 10;
-    d.flags = kObjFollowsMap | kObjCountedEnemy;
-    d.class_b = 1;
-    d.handler_active = enemy_handler(kHandlerSoldierRun);
-    d.handler_other = enemy_handler(kHandlerSoldierHit);
-    return d;
+    return ObjectKind(4, kObjFollowsMap | kObjCountedEnemy, enemy_handler(kHandlerSoldierRun),
+                      enemy_handler(kHandlerSoldierHit)).attack(5).score(score_kind).speed(8).hp(1).touch(10, 10)
+        .shot(16, 10).touch_at(-16, 0).class_b(1);
 }
 
 constexpr ObjectDescriptor make_grenade_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 15;
-    d.layer = 2;
-    d.speed_class = 12;
-    d.touch_w = d.touch_h = 16;
-    d.flags = 0x3d;
-    d.class_b = kClassBBullet;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = grenade_scripts.held;
-    return d;
+    return ObjectKind(2, 0x3d, kHandlerAnimStep, kHandlerAnimStep, grenade_scripts.held).attack(15).speed(12)
+        .touch(16, 16).class_b(kClassBBullet);
 }
 
 // The work bytes set-up starts from 0, and a velocity that is not a
@@ -183,6 +160,8 @@ int soldier_count_in(GameObject& o) {
     return 0;
 }
 
+// A released soldier waits entry_delay frames (0 and 1 both let it act on
+// the next frame).
 void soldier_wait(GameObject& o) {
     uint8_t& delay = soldier_work(o).entry_delay;
     if (delay == 0 || --delay == 0) {

@@ -36,7 +36,8 @@ void column_put(uint8_t* window, uint32_t strip_bytes, uint32_t column_offset, c
 
 uint16_t rotate_right_7(uint16_t v) { return static_cast<uint16_t>(v >> 7 | v << 9); }
 
-// Where plane B's column of x starts in its image.
+// Where plane B's column of x starts in its image: the tiled background's
+// table carries its length; bg_tiled without a table streams the plain image.
 uint32_t map_b_column_source(uint16_t x) {
     const WorldWords& w = game_state.world;
     const BgBlockTable* table = w.bg_block_table;

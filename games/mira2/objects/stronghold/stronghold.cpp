@@ -4,6 +4,7 @@
 #include "games/mira2/framework/palette_data.h"
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/pads.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -74,8 +75,8 @@ GameObject* stronghold_spawn(const uint8_t* record) {
         GameObject& b = slots[i];
         obj_init(b, stronghold_kinds[i], static_cast<int16_t>(kParamStronghold1 + i));
         const OffsetPair& at = stronghold_block_offset[i];
-        b.head.x = to_fixed(sx + at.x);
-        b.head.y = to_fixed(sy + at.y);
+        b.head.x = fixed_pixels(sx + at.x);
+        b.head.y = fixed_pixels(sy + at.y);
         b.direction = 0;
         StrongholdWork& sw = stronghold_work(b);
         sw = StrongholdWork{};
@@ -141,7 +142,7 @@ int block1_stage2(GameObject& b) {
     if (!stage_destroyed(b, k1s2)) return 1;
     --stronghold_work(b).stages_open;
     if (GameObject* b2 = block_n(b, 2)) stronghold_work(*b2).stages_open = 2;
-    b.head.y -= to_fixed(24);
+    b.head.y -= fixed_pixels(24);
     b.touch_h = 24;
     b.shot_h = 48;
     go_on(b, kShBlock1Stage3);
@@ -169,7 +170,7 @@ int block2_stage1(GameObject& b) {
 int block2_stage2(GameObject& b) {
     if (!stage_destroyed(b, k2s2)) return 1;
     --stronghold_work(b).stages_open;
-    b.head.y -= to_fixed(24);
+    b.head.y -= fixed_pixels(24);
     b.touch_h = b.shot_h = 24;
     go_on(b, kShBlock2Stage3);
     return 1;

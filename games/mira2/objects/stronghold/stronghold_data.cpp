@@ -1,6 +1,7 @@
 // The stronghold's kinds, block offsets, damage stamps, flash colours and
 // scripts (the stamps, colours and pictures are our own).
 #include "games/mira2/objects/bullets/script_writer.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/segments/emplacements_ids.h"
 #include "games/mira2/objects/stronghold/stronghold.h"
 #include "games/mira2/objects/stronghold/stronghold_scripts.h"
@@ -12,14 +13,8 @@ namespace {
 constexpr const StrongholdScripts& scripts = stronghold_scripts;
 
 constexpr ObjectDescriptor block(int n) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
-    d.score_kind = 3;
-    d.flags = kStrongholdClosed;
-    d.handler_active = emplacements_id(kShStep);
-    d.script = scripts.idle;
+    ObjectDescriptor d = ObjectKind(255, kStrongholdClosed, emplacements_id(kShStep), kHandlerAnimStep, scripts.idle)
+        .score(3);
     if (n == 1) {
         d.hp = 15;
         d.touch_w = 80;

@@ -8,6 +8,7 @@
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/launchers/family_helpers.h"
@@ -24,19 +25,8 @@ constexpr uint8_t kHidden = 255;
 constexpr int kTurretReach = 20;  // ours: the shells leave 20 pixels along the turret's direction
 
 constexpr ObjectDescriptor hull_kind(uint8_t speed, uint8_t flags, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 10;
-    d.layer = kHidden;
-    d.score_kind = 12;
-    d.speed_class = speed;
-    d.flags = flags;
-    d.class_b = 2;
-    d.handler_active = active;
-    d.handler_other = missiles_tanks_id(kMtHeavyTankHit);
-    d.script = script;
-    return d;
+    return ObjectKind(kHidden, flags, active, missiles_tanks_id(kMtHeavyTankHit), script).attack(10).score(12)
+        .speed(speed).class_b(2);
 }
 
 constexpr ObjectDescriptor front_kind(int v) {
@@ -149,6 +139,8 @@ const MapStampBlock heavy_wall_stamp_a = {3, 2, kWallCells};
 const MapStampBlock heavy_wall_stamp_c = {2, 2, kWallCellsC};
 
 uint16_t heavy_tank_hit_points() {
+    // The players held to 1-3 (none reads as one), the stage index to 0-5
+    // (index 6 reads column 5).
     const int players = std::clamp<int>(game_state.flow.players_in_game, 1, 3);
     const int stage = std::min<int>(game_state.flow.stage_number, 5);
     return heavy_tank_hp[players - 1][stage];
@@ -175,6 +167,8 @@ void heavy_tank_build(GameObject* slots, const ObjectDescriptor& front_kind) {
     obj_init(front, front_kind, kParamHeavyFront);
     place_at_spawn_point(front);
     if (front.spawn_tag != 0) game_state.objects.spawn_table[front.spawn_tag][1] = 1;
+    // The armed byte the slot held is kept here; only spawners 1-3 (the
+    // breakers, which read it) clear it.
     const uint8_t armed = heavy_work(front).b2;
     heavy_work(front) = HeavyTankWork{};
     heavy_work(front).b2 = armed;

@@ -8,6 +8,7 @@
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -24,19 +25,8 @@ constexpr uint8_t kPartFlags = kObjKeptOffscreen | kObjNoContact | kObjNoShotTes
 constexpr uint8_t kHidden = 255;
 
 constexpr ObjectDescriptor box_kind(uint8_t attack, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = kHidden;
-    d.score_kind = 8;
-    d.speed_class = 16;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen;
-    d.class_b = 2;
-    d.handler_active = active;
-    d.handler_other = missiles_tanks_id(kMtPathTankHullHit);
-    d.script = script;
-    return d;
+    return ObjectKind(kHidden, kObjFollowsMap | kObjKeptOffscreen, active, missiles_tanks_id(kMtPathTankHullHit),
+                      script).attack(attack).score(8).speed(16).class_b(2);
 }
 
 constexpr ObjectDescriptor part_kind(uint8_t layer, uint32_t active, ScriptPos script) {
@@ -89,6 +79,8 @@ const BoxPair path_muzzle_offsets[16] = {{32, 0},   {32, 8},   {24, 16},   {16, 
 const uint16_t path_tank_hp[3][6] = {{40, 40, 40, 40, 40, 40}, {40, 40, 40, 40, 40, 40}, {40, 40, 40, 40, 40, 40}};
 
 uint16_t path_tank_hit_points() {
+    // The players held to 1-3 (none reads as one), the stage index to 0-5
+    // (index 6 reads column 5).
     const int players = std::clamp<int>(game_state.flow.players_in_game, 1, 3);
     const int stage = std::min<int>(game_state.flow.stage_number, 5);
     return path_tank_hp[players - 1][stage];
@@ -229,6 +221,9 @@ void tank_turret_follow(GameObject& t, ScriptPos pos) {
         obj_script_exec(t, path_tank_scripts.wreck_end);
         return;
     }
+    // The turret takes the hull's position and flash, its offset by the
+    // hull's direction, but keeps its own direction: copying the hull's every
+    // frame would undo every turn of its aim.
     int dx, dy;
     turret_offset(hull->direction, dx, dy);
     place_at_offset(t, hull->head, dx, dy);

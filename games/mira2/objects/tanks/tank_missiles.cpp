@@ -6,6 +6,7 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -20,35 +21,14 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor missile_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 20;
-    d.layer = 5;
-    d.score_kind = 1;
-    d.speed_class = 20;
-    d.hp = 1;
-    d.touch_w = d.touch_h = 6;
-    d.shot_w = d.shot_h = 10;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen | kObjUncountedBullet;
-    d.class_b = 2;
-    d.handler_active = missiles_tanks_id(kMtMissileStep);
-    d.handler_other = missiles_tanks_id(kMtTankMissileHit);
-    d.script = tank_scripts.missile_flight[0];
-    return d;
+    return ObjectKind(5, kObjFollowsMap | kObjKeptOffscreen | kObjUncountedBullet, missiles_tanks_id(kMtMissileStep),
+                      missiles_tanks_id(kMtTankMissileHit), tank_scripts.missile_flight[0]).attack(20).score(1)
+        .speed(20).hp(1).touch(6, 6).shot(10, 10).class_b(2);
 }
 
 constexpr ObjectDescriptor trail_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 5;
-    d.speed_class = 24;
-    d.flags = kObjFollowsMap | kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = tank_scripts.trail;
-    return d;
+    return ObjectKind(5, kObjFollowsMap | kObjNoContact | kObjNoShotTest | kObjNoCrashTest, kHandlerAnimStep,
+                      kHandlerAnimStep, tank_scripts.trail).speed(24).class_b(1);
 }
 
 ScriptPos flight(const GameObject& o) { return tank_scripts.missile_flight[(o.direction & 0x1e) / 2]; }

@@ -12,6 +12,9 @@ constexpr int kSoundArmourHit = 47;
 constexpr int kVolleyRange = 76;
 }  // namespace
 
+// A hit on a second box (the path tank's, the heavy tank's rear hull) that
+// does not destroy it wears the hull down: the box's hit points go to the
+// hull, which the box copies back each frame, so no damage is lost.
 void shared_box_hit(GameObject& box, GameObject* hull) {
     if (hull && hull != &box && box.hp < hull->hp) hull->hp = box.hp;
     sound_request(kSoundArmourHit);

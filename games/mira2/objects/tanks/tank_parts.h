@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/mira2/objects/engine/game_object.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/routines.h"
 
 namespace mira2 {
@@ -15,18 +16,8 @@ struct BoxPair {
 };
 
 // A part drawn beside its hull, outside the hit tests: state 128, timer 1.
-constexpr ObjectDescriptor follower_kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script,
-                                         uint8_t class_b) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.class_b = class_b;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+constexpr ObjectKind follower_kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script, uint8_t class_b) {
+    return ObjectKind(layer, flags, active, kHandlerAnimStep, script).class_b(class_b);
 }
 
 // A hit that did not destroy `box`: the hull it shares its hit points with

@@ -4,6 +4,7 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -25,21 +26,8 @@ constexpr ObjectDescriptor part_kind(uint8_t layer, uint8_t flags, uint32_t acti
 }
 
 constexpr ObjectDescriptor hull_kind(ScriptPos entry) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 15;
-    d.layer = 4;
-    d.score_kind = 7;
-    d.speed_class = 8;
-    d.hp = kTankEntryHp;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = kTankBox;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen;
-    d.class_b = 2;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = missiles_tanks_id(kMtTankHullDamage);
-    d.script = entry;
-    return d;
+    return ObjectKind(4, kObjFollowsMap | kObjKeptOffscreen, kHandlerAnimStep, missiles_tanks_id(kMtTankHullDamage),
+                      entry).attack(15).score(7).speed(8).hp(kTankEntryHp).boxes(kTankBox, kTankBox).class_b(2);
 }
 
 constexpr uint8_t kPartFlags = kObjKeptOffscreen | kObjNoContact | kObjNoShotTest | kObjNoCrashTest;  // 0x1e

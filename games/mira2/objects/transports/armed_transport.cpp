@@ -9,6 +9,7 @@
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/launchers/family_helpers.h"
@@ -26,20 +27,9 @@ constexpr uint8_t kPartFlags = kObjKeptOffscreen | kObjNoContact | kObjNoShotTes
 constexpr uint8_t kHidden = 255;
 
 constexpr ObjectDescriptor body_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 20;
-    d.layer = kHidden;
-    d.score_kind = 14;
-    d.touch_w = d.shot_w = 64;
-    d.touch_h = d.shot_h = 32;
-    d.flags = kObjFollowsMap | kObjKeptOffscreen;  // 0x03
-    d.class_b = 2;
-    d.handler_active = transports_id(kTrArmedEdgeCheck);
-    d.handler_other = transports_id(kTrArmedHit);
-    d.script = armed_transport_scripts.body;
-    return d;
+    return ObjectKind(kHidden, kObjFollowsMap | kObjKeptOffscreen, transports_id(kTrArmedEdgeCheck),
+                      transports_id(kTrArmedHit), armed_transport_scripts.body).attack(20).score(14).boxes(64, 32)
+        .class_b(2);
 }
 
 constexpr ObjectDescriptor part_kind(uint8_t layer, uint32_t active, ScriptPos script) {
@@ -196,7 +186,7 @@ void transport_hit(GameObject& body) { vehicle_body_hit(body, blast_pair_large4,
 void transport_grow_block(GameObject& body, ScriptPos pos) {
     body.block_w = static_cast<int16_t>(body.block_w + 4);
     body.block_h = static_cast<int16_t>(body.block_h + 4);
-    troop_go_on(body, pos);
+    obj_script_after(body, pos);
 }
 
 void transport_picture(GameObject& picture) {

@@ -32,13 +32,8 @@ constexpr ObjectDescriptor pure_script_kind(uint8_t layer, uint8_t flags, Script
 }
 
 constexpr ObjectDescriptor bomb_kind() {
-    ObjectDescriptor d = follower_kind(1, kBombFlagsHeld, transports_id(kTrBombRun), armed_transport_scripts.bomb_wait, 2);
-    d.attack = 12;
-    d.speed_class = 40;
-    d.hp = 1;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 6;
-    d.handler_other = transports_id(kTrBombBurst);
-    return d;
+    return follower_kind(1, kBombFlagsHeld, transports_id(kTrBombRun), armed_transport_scripts.bomb_wait, 2).attack(12)
+        .speed(40).hp(1).boxes(6, 6).other(transports_id(kTrBombBurst));
 }
 
 GameObject* body_of(GameObject& o) { return troop_live(armed_work(o).body.get(), kParamArmedBody); }
@@ -79,6 +74,8 @@ void transport_deck_follow(GameObject& deck) {
 
 void transport_mortar_run(GameObject& deck, ScriptPos) {
     ArmedTransportWork& w = armed_work(deck);
+    // A call that finds the wait at 0 chooses the next target (and sets it to
+    // 7); any other call counts it down: a bomb every 80 frames.
     if (w.mortar_shots == 0) {
         if (w.mortar_wait == 0) {
             w.mortar_wait = kMortarWait;
@@ -137,7 +134,7 @@ void bomb_arm(GameObject& flash, ScriptPos pos) {
         bomb->flags = static_cast<uint8_t>((bomb->flags & kBombArmMask) | kObjUncountedBullet);
         bomb->anim_timer = 1;
     }
-    troop_go_on(flash, pos);
+    obj_script_after(flash, pos);
 }
 
 void bomb_run(GameObject& bomb) {
@@ -173,7 +170,7 @@ void transport_deck_drop(GameObject& deck, ScriptPos pos) {
             }
         }
     }
-    troop_go_on(deck, pos);
+    obj_script_after(deck, pos);
 }
 
 void crew_drop(GameObject& deck) {

@@ -30,11 +30,7 @@ constexpr int kApproachReach = 48;
 constexpr int16_t kApproachBoxW = 40, kApproachBoxH = 32;
 
 constexpr ObjectDescriptor body_kind(int i, uint8_t contact, int16_t w, int16_t h, uint32_t active) {
-    ObjectDescriptor d = follower_kind(kBodyLayer, kBodyFlags, active, transport_scripts.body[i], 0);
-    d.is_item = contact;
-    d.touch_w = d.shot_w = w;
-    d.touch_h = d.shot_h = h;
-    return d;
+    return follower_kind(kBodyLayer, kBodyFlags, active, transport_scripts.body[i], 0).item(contact).boxes(w, h);
 }
 
 constexpr ObjectDescriptor second_kind(int i) {

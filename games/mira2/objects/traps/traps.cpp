@@ -2,7 +2,9 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -17,33 +19,13 @@ namespace {
 constexpr int kNearPixels = 32;
 
 constexpr ObjectDescriptor make_post_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 2;
-    d.score_kind = 10;
-    d.hp = 170;
-    d.touch_w = d.touch_h = 16;
-    d.shot_w = d.shot_h = 16;
-    d.flags = 0x05;
-    d.class_b = 1;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = scenery_handler(kSceneryTrapPostHit);
-    return d;
+    return ObjectKind(2, 0x05, kHandlerAnimStep, scenery_handler(kSceneryTrapPostHit)).score(10).hp(170).boxes(16, 16)
+        .class_b(1);
 }
 
 constexpr ObjectDescriptor make_pillar_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 12;
-    d.layer = 4;
-    d.flags = 0x1b;
-    d.class_b = 2;
-    d.handler_active = scenery_handler(kSceneryTrapPillarRun);
-    d.handler_other = kHandlerAnimStep;
-    d.script = trap_scripts.watch;
-    return d;
+    return ObjectKind(4, 0x1b, scenery_handler(kSceneryTrapPillarRun), kHandlerAnimStep, trap_scripts.watch).attack(12)
+        .class_b(2);
 }
 
 int side_index(uint8_t side) { return side == 'R' ? 0 : 1; }
@@ -85,7 +67,7 @@ void trap_watch(GameObject& pillar, ScriptPos pos) {
     const int side = side_index(post.work[kTrapSideByte]);
     for (const PlayerState& p : game_state.players) {
         if (p.head.state < 64) continue;
-        const int16_t dx = static_cast<int16_t>(scenery_px(p.head.x) - scenery_px(pillar.head.x));
+        const int16_t dx = static_cast<int16_t>(whole_pixels(p.head.x) - whole_pixels(pillar.head.x));
         if (dx > -kNearPixels && dx < kNearPixels) {
             post_show(post, trap_scripts.active[side]);
             obj_script_exec(pillar, trap_scripts.sweep[side]);

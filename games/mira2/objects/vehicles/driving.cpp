@@ -4,6 +4,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/vehicles/ride_helpers.h"
@@ -234,8 +235,8 @@ void vehicle_b_move(PlayerState& d) {
 void vehicle_run_over(GameObject& vehicle, GameObject& object, PlayerState& rider) {
     object.head.state = kObjDestroyed;
     object.killer = 1;
-    object.hit_x = pixels_of(vehicle.head.x);
-    object.hit_y = pixels_of(vehicle.head.y);
+    object.hit_x = whole_pixels(vehicle.head.x);
+    object.hit_y = whole_pixels(vehicle.head.y);
     int award = object.score_kind;
     if (cheat_is_on(0) != 0 && game_state.flow.play_state != 0) award += 27;
     score_request(award | (rider.player_index % 3) << 6);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/vehicles/rideable.h"
 #include "games/mira2/objects/motion/box_tests.h"
 #include "games/mira2/objects/motion/map_collision.h"
@@ -106,26 +108,26 @@ void vehicle_body_move(GameObject& body, PlayerState& d, const ScreenLimits& lim
     int16_t& svy = world.scroll_vel_y;
     body.head.x += velocity_step(d.vx);
     body.head.y += velocity_step(d.vy);
-    const int16_t x = pixels_of(body.head.x), y = pixels_of(body.head.y);
+    const int16_t x = whole_pixels(body.head.x), y = whole_pixels(body.head.y);
     bool edge = false;
     if (x >= limits.x_max) {
-        body.head.x = to_fixed(limits.x_max);
+        body.head.x = fixed_pixels(limits.x_max);
         world.scroll_limits |= kScrollNoLeft;
         if (d.vx >= 0 && svx >= 0 && d.vx > svx) svx = d.vx;
         edge = true;
     } else if (x <= limits.x_min) {
-        body.head.x = to_fixed(limits.x_min);
+        body.head.x = fixed_pixels(limits.x_min);
         world.scroll_limits |= kScrollNoRight;
         if (d.vx < 0 && (svx == 0 || (svx < 0 && d.vx < svx))) svx = d.vx;
         edge = true;
     }
     if (y >= limits.y_max) {
-        body.head.y = to_fixed(limits.y_max);
+        body.head.y = fixed_pixels(limits.y_max);
         world.scroll_limits |= kScrollNoUp;
         if (d.vy < 0 && svy < 0 && d.vy > svy) svy = d.vy;
         edge = true;
     } else if (y <= limits.y_min) {
-        body.head.y = to_fixed(limits.y_min);
+        body.head.y = fixed_pixels(limits.y_min);
         world.scroll_limits |= kScrollNoDown;
         if (d.vy < 0 && (svy == 0 || (svy < 0 && d.vy < svy))) svy = d.vy;
         edge = true;
@@ -136,8 +138,8 @@ void vehicle_body_move(GameObject& body, PlayerState& d, const ScreenLimits& lim
 void rider_place(PlayerState& rider, const GameObject& body, int seat, uint8_t layer) {
     const Pair16 o = seat_offsets[seat % kVehicleSeats][(rider.last_direction + 2) / 4 & 7];
     const GameObject* b = &body;
-    rider.head.x = b->head.x + to_fixed(o.x);
-    rider.head.y = b->head.y + to_fixed(o.y);
+    rider.head.x = b->head.x + fixed_pixels(o.x);
+    rider.head.y = b->head.y + fixed_pixels(o.y);
     rider.layer = layer;
 }
 

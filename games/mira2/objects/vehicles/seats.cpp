@@ -2,7 +2,9 @@
 // vehicle B's passengers, vehicle D, the carriers, and what the players'
 // display and entry read of a rider.
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/crash/mega_crash.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/shots/weapons.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -163,8 +165,8 @@ void carrier_step(PlayerState& p, PlayerShot* shots) {
     if (p.head.state == kPlayerDying) {
         p.head.x += velocity_step(carrier->vx);
         p.head.y += velocity_step(carrier->vy);
-        game_state.player_words.entry_x = pixels_of(p.head.x);
-        game_state.player_words.entry_y = pixels_of(p.head.y);
+        game_state.player_words.entry_x = whole_pixels(p.head.x);
+        game_state.player_words.entry_y = whole_pixels(p.head.y);
         return;
     }
     if (p.head.state != kPlayerNormal) return;
@@ -188,13 +190,13 @@ void carrier_step(PlayerState& p, PlayerShot* shots) {
     p.head.x += velocity_step(p.vx);
     p.head.y += velocity_step(p.vy);
     const ScreenLimits& win = carrier_window(p.ride_kind);
-    const int cx = pixels_of(carrier->head.x), cy = pixels_of(carrier->head.y);
-    int x = clamp16(pixels_of(p.head.x), cx + win.x_min, cx + win.x_max);
-    int y = clamp16(pixels_of(p.head.y), cy + win.y_min, cy + win.y_max);
+    const int cx = whole_pixels(carrier->head.x), cy = whole_pixels(carrier->head.y);
+    int x = clamp16(whole_pixels(p.head.x), cx + win.x_min, cx + win.x_max);
+    int y = clamp16(whole_pixels(p.head.y), cy + win.y_min, cy + win.y_max);
     x = clamp16(x, kLimitsCarried.x_min, kLimitsCarried.x_max);
     y = clamp16(y, kLimitsCarried.y_min, kLimitsCarried.y_max);
-    if (x != pixels_of(p.head.x)) p.head.x = to_fixed(x);
-    if (y != pixels_of(p.head.y)) p.head.y = to_fixed(y);
+    if (x != whole_pixels(p.head.x)) p.head.x = fixed_pixels(x);
+    if (y != whole_pixels(p.head.y)) p.head.y = fixed_pixels(y);
     player_weapon_step(p, shots);
     mega_crash_check(p);
 }
@@ -213,8 +215,8 @@ void rider_frame_show(PlayerState& p) {
 int32_t ridden_vehicle_position(const PlayerState& p, int16_t* x, int16_t* y) {
     const GameObject* body = ride_body(p);
     if (!body) return 0;
-    if (x) *x = pixels_of(body->head.x);
-    if (y) *y = pixels_of(body->head.y);
+    if (x) *x = whole_pixels(body->head.x);
+    if (y) *y = whole_pixels(body->head.y);
     return 1;
 }
 

@@ -3,7 +3,9 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/vehicles/ride_helpers.h"
 #include "games/mira2/objects/vehicles/rideable.h"
@@ -55,10 +57,10 @@ void riders_thrown_off(GameObject& body, PlayerState& driver) {
         PlayerState* p = w.seat_holder[s].get();
         if (!p || p->riding == 0 || ridden_vehicle(*p) != &body) continue;
         rider_eject(*p);
-        p->head.x = body.head.x + to_fixed(kThrowOffsets[n].x);
-        p->head.y = body.head.y + to_fixed(kThrowOffsets[n].y);
-        p->hurt_from_x = pixels_of(body.head.x);
-        p->hurt_from_y = pixels_of(body.head.y);
+        p->head.x = body.head.x + fixed_pixels(kThrowOffsets[n].x);
+        p->head.y = body.head.y + fixed_pixels(kThrowOffsets[n].y);
+        p->hurt_from_x = whole_pixels(body.head.x);
+        p->hurt_from_y = whole_pixels(body.head.y);
         ++n;
     }
     if (driver.riding != 0) rider_eject(driver);  // a driver the seats do not name
@@ -66,8 +68,8 @@ void riders_thrown_off(GameObject& body, PlayerState& driver) {
 
 void thrown_alone(PlayerState& d, const GameObject& body) {
     rider_eject(d);
-    d.hurt_from_x = pixels_of(body.head.x);
-    d.hurt_from_y = pixels_of(body.head.y);
+    d.hurt_from_x = whole_pixels(body.head.x);
+    d.hurt_from_y = whole_pixels(body.head.y);
 }
 
 }  // namespace
@@ -121,8 +123,8 @@ int vehicle_lost_c(PlayerState& d) {
         d.probe_dy = o.y;
         uint8_t out = 0;
         if (map_block_at(d, out) == 0) {
-            d.head.x += to_fixed(o.x);
-            d.head.y += to_fixed(o.y);
+            d.head.x += fixed_pixels(o.x);
+            d.head.y += fixed_pixels(o.y);
             break;
         }
     }

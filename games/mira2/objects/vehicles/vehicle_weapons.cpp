@@ -4,6 +4,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
@@ -65,8 +66,8 @@ void shot_speed(PlayerShot& s, uint8_t direction) {
 }
 
 void shot_place(PlayerShot& s, int32_t x, int32_t y, Pair16 offset) {
-    s.x = x + to_fixed(offset.x);
-    s.y = y + to_fixed(offset.y);
+    s.x = x + fixed_pixels(offset.x);
+    s.y = y + fixed_pixels(offset.y);
 }
 
 // A new record from a template at a place, flying in `direction` (or

@@ -4,6 +4,7 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -30,8 +31,8 @@ int random_nibble() { return game_state.random >> 8 & 15; }
 void place_from_pivot(GameObject& gun) {
     const WallGunWork& w = wall_gun_work(gun);
     const OffsetPair& at = wall_gun_offset[table_index(gun.direction)];
-    gun.head.x = to_fixed(w.pivot_x + at.x);
-    gun.head.y = to_fixed(w.pivot_y + at.y);
+    gun.head.x = fixed_pixels(w.pivot_x + at.x);
+    gun.head.y = fixed_pixels(w.pivot_y + at.y);
 }
 
 void missile_fire(GameObject& gun) {
@@ -39,8 +40,8 @@ void missile_fire(GameObject& gun) {
     if (!m) return;
     const int i = table_index(gun.direction);
     obj_init(*m, wall_missile_kind, kParamWallMissile);
-    m->head.x = gun.head.x + to_fixed(wall_missile_offset[i].x);
-    m->head.y = gun.head.y + to_fixed(wall_missile_offset[i].y);
+    m->head.x = gun.head.x + fixed_pixels(wall_missile_offset[i].x);
+    m->head.y = gun.head.y + fixed_pixels(wall_missile_offset[i].y);
     m->direction = static_cast<uint8_t>(kWallGunFirst + 2 * i);
     wall_missile_age(*m) = 0;
     m->script = wall_gun_scripts.missile[i];
@@ -57,8 +58,8 @@ void decoration_440_spawn(const uint8_t*) {
     GameObject* o = obj_alloc();
     if (!o) return;
     obj_init(*o, wall_decoration_kind, kParamWallDecoration);
-    o->head.x = to_fixed(game_state.world.spawn_x);
-    o->head.y = to_fixed(game_state.world.spawn_y);
+    o->head.x = fixed_pixels(game_state.world.spawn_x);
+    o->head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 GameObject* wall_gun_init(uint8_t variant) {
@@ -70,8 +71,8 @@ GameObject* wall_gun_init(uint8_t variant) {
     w.pivot_x = game_state.world.spawn_x;
     w.pivot_y = game_state.world.spawn_y;
     w.variant = variant;
-    gun->head.x = to_fixed(w.pivot_x);
-    gun->head.y = to_fixed(w.pivot_y);
+    gun->head.x = fixed_pixels(w.pivot_x);
+    gun->head.y = fixed_pixels(w.pivot_y);
     gun->direction = 16;
     gun->script = wall_gun_scripts.gun[table_index(16)];
     if (game_state.flow.stage_number == kStageWithArmour) gun->hp = static_cast<uint16_t>(gun->hp + kArmourHp);

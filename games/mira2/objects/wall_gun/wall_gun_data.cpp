@@ -9,25 +9,13 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor gun() {
-    ObjectDescriptor d = family_kind(4, 0, emplacements_id(kWgStep), emplacements_id(kWgHit), wall_gun_scripts.gun[4]);
-    d.score_kind = 7;
-    d.hp = 60;
-    d.touch_w = d.touch_h = d.shot_w = d.shot_h = 24;
-    d.class_b = 1;
-    return d;
+    return ObjectKind(4, 0, emplacements_id(kWgStep), emplacements_id(kWgHit), wall_gun_scripts.gun[4]).score(7)
+        .hp(60).boxes(24, 24).class_b(1);
 }
 
 constexpr ObjectDescriptor missile() {
-    ObjectDescriptor d = family_kind(1, 0x41, emplacements_id(kWgMissileStep), emplacements_id(kWgMissileBurst),
-                              wall_gun_scripts.missile[4]);
-    d.attack = 15;
-    d.speed_class = 4 * 10;  // speed class 10
-    d.hp = 1;
-    d.touch_w = d.touch_h = 6;
-    d.shot_w = 12;
-    d.shot_h = 6;
-    d.class_b = 2;
-    return d;
+    return ObjectKind(1, 0x41, emplacements_id(kWgMissileStep), emplacements_id(kWgMissileBurst),
+                       wall_gun_scripts.missile[4]).attack(15).speed(4 * 10).hp(1).touch(6, 6).shot(12, 6).class_b(2);
 }
 
 constexpr uint16_t kBreach[] = {0x0201, 0x0000, 0x0202, 0x0000, 0x0203, 0x0000, 0x0204, 0x0000};
@@ -43,7 +31,7 @@ const OffsetPair wall_missile_offset[9] = {{0, 16}, {-6, 15}, {-11, 11}, {-15, 6
 const ObjectDescriptor wall_gun_kind = gun();
 const ObjectDescriptor wall_missile_kind = missile();
 const ObjectDescriptor wall_decoration_kind =
-    family_kind(4, 0x1D, kHandlerAnimStep, kHandlerAnimStep, wall_gun_scripts.decoration);
+    ObjectKind(4, 0x1D, kHandlerAnimStep, kHandlerAnimStep, wall_gun_scripts.decoration);
 
 const MapStampBlock wall_breach_stamp = {2, 2, kBreach};
 

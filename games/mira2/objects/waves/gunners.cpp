@@ -7,8 +7,11 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -23,68 +26,25 @@ namespace {
 constexpr int kFireSound = 36, kSplashSound = 39;
 constexpr uint8_t kLayerNone = 255;
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 constexpr ObjectDescriptor make_gunner_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 4;
-    d.layer = 3;
-    d.score_kind = 3;
-    d.speed_class = 12;
-    d.hp = 1;
-    d.touch_w = 10;
-    d.touch_h = 6;
-    d.touch_dx = -8;
-    d.shot_w = 16;
-    d.shot_h = 6;
-    d.flags = 0x1d;
-    d.class_b = 1;
-    d.handler_active = waves_bosses_id(kWbGunnerRun);
-    d.handler_other = waves_bosses_id(kWbGunnerHit);
-    return d;
+    return ObjectKind(3, 0x1d, waves_bosses_id(kWbGunnerRun), waves_bosses_id(kWbGunnerHit)).attack(4).score(3)
+        .speed(12).hp(1).touch(10, 6).shot(16, 6).touch_at(-8, 0).class_b(1);
 }
 
 constexpr ObjectDescriptor make_shadow_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = kLayerNone;
-    d.flags = 0x1f;
-    d.handler_active = d.handler_other = waves_bosses_id(kWbGunnerShadowRun);
-    d.script = gunner_scripts.shadow;
-    return d;
+    return ObjectKind(kLayerNone, 0x1f, waves_bosses_id(kWbGunnerShadowRun), waves_bosses_id(kWbGunnerShadowRun),
+                      gunner_scripts.shadow);
 }
 
 constexpr ObjectDescriptor make_rocket_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 15;
-    d.layer = 1;
-    d.speed_class = 32;
-    d.hp = 1;
-    d.touch_w = d.touch_h = 5;
-    d.shot_w = d.shot_h = 8;
-    d.flags = 0x51;
-    d.class_b = 1;
-    d.handler_active = kHandlerAnimStep;
-    d.handler_other = waves_bosses_id(kWbRocketExplode);
-    return d;
+    return ObjectKind(1, 0x51, kHandlerAnimStep, waves_bosses_id(kWbRocketExplode)).attack(15).speed(32).hp(1)
+        .touch(5, 5).shot(8, 8).class_b(1);
 }
 
 constexpr ObjectDescriptor make_flash_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 2;
-    d.flags = 0x1f;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    return d;
+    return ObjectKind(2, 0x1f, kHandlerAnimStep, kHandlerAnimStep);
 }
 
 // Muzzle and flash offsets by facing 14-18.
@@ -112,7 +72,7 @@ const ObjectHead* nearest_in_y(const GameObject& o) {
     int best_gap = 0;
     for (const PlayerState& p : game_state.players) {
         if (!live(p)) continue;
-        int gap = px(p.head.y) - px(o.head.y);
+        int gap = whole_pixels(p.head.y) - whole_pixels(o.head.y);
         if (gap < 0) gap = -gap;
         if (!best || gap < best_gap) best = &p.head, best_gap = gap;
     }
@@ -186,8 +146,8 @@ GameObject* gunner_spawn(uint32_t* slot) {
     obj_init(*g, gunner_kind, kParamGunner);
     game_state.objects.spawn_tag = 0;
     if (!slot && g->spawn_tag != 0) game_state.objects.spawn_table[g->spawn_tag][1] = 1;
-    g->head.x = fixed_px(game_state.world.spawn_x);
-    g->head.y = fixed_px(game_state.world.spawn_y);
+    g->head.x = fixed_pixels(game_state.world.spawn_x);
+    g->head.y = fixed_pixels(game_state.world.spawn_y);
     GunnerWork& w = gunner_work(*g);
     // All zero is the work's start, null references among them.
     std::memset(static_cast<void*>(&w), 0, sizeof w);
@@ -256,7 +216,7 @@ void gunner_hit(GameObject& o) {
         obj_anim_step(o);
         return;
     }
-    const bool right = o.hit_x > px(o.head.x), below = o.hit_y > px(o.head.y);
+    const bool right = o.hit_x > whole_pixels(o.head.x), below = o.hit_y > whole_pixels(o.head.y);
     ScriptPos death;
     if (o.killer == 2) {
         death = gunner_scripts.flame_death;
@@ -342,12 +302,12 @@ void gunner_count_or_leave(GameObject& o, ScriptPos pos) {
     bool near = false;
     if (w.distance != 0)
         for (const PlayerState& p : game_state.players)
-            if (live(p) && px(o.head.x) - px(p.head.x) < w.distance) near = true;
+            if (live(p) && whole_pixels(o.head.x) - whole_pixels(p.head.x) < w.distance) near = true;
     if (near || w.shots == 0 || --w.shots == 0) {
         obj_script_exec(o, w.exit_script);
         return;
     }
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void gunner_branch_on_slot(GameObject& o, ScriptPos pos) {
@@ -356,28 +316,28 @@ void gunner_branch_on_slot(GameObject& o, ScriptPos pos) {
 
 void gunner_speed_8(GameObject& o, ScriptPos pos) {
     o.speed_class = 8;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 void gunner_speed_12(GameObject& o, ScriptPos pos) {
     o.speed_class = 12;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 void gunner_show(GameObject& o, ScriptPos pos) {
     o.layer = 3;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 void gunner_show_shootable(GameObject& o, ScriptPos pos) {
     o.layer = 3;
     o.flags = 3;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 void gunner_shootable(GameObject& o, ScriptPos pos) {
     o.flags = 1;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 void gunner_layer_4(GameObject& o, ScriptPos pos) {
     o.layer = 4;
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void gunner_ground_check(GameObject& o, ScriptPos pos) {
@@ -387,12 +347,12 @@ void gunner_ground_check(GameObject& o, ScriptPos pos) {
         obj_script_exec(o, gunner_scripts.submerge);
         return;
     }
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void gunner_splash_sound(GameObject& o, ScriptPos pos) {
     sound_request(kSplashSound);
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void rocket_fuse(GameObject& o, ScriptPos pos) {
@@ -401,7 +361,7 @@ void rocket_fuse(GameObject& o, ScriptPos pos) {
         rocket_explode(o);
         return;
     }
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void gunner_dead(GameObject& o, ScriptPos pos) {
@@ -412,7 +372,7 @@ void gunner_dead(GameObject& o, ScriptPos pos) {
         *w.slot = 0;
         o.handler_active = kHandlerAnimStep;
     }
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void gunner_fire(GameObject& o) {

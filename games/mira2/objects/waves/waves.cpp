@@ -7,7 +7,10 @@
 
 #include "console/kernel/memory.h"
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/bullets/family_work.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -26,24 +29,10 @@ constexpr uint16_t kEdgeMinX = 96;
 constexpr int16_t kEdgeKeepAway = 60;
 
 constexpr ObjectDescriptor make_controller_kind(ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = 4;
-    d.layer = 255;
-    d.score_kind = 6;
-    d.speed_class = 12;
-    d.flags = 0x1f;
-    d.class_b = 1;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return ObjectKind(255, 0x1f, kHandlerAnimStep, kHandlerAnimStep, script).attack(4).score(6).speed(12).class_b(1);
 }
 
-int16_t px(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
 
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 // The child words the controller looks at: a list's count of entries, or a
 // column controller's wave_slots / 4; never more than the work area holds.
@@ -65,8 +54,8 @@ WaveRoutine list_routine(GameObject& o, int entry) {
 }
 
 void spawn_here(const GameObject& o) {
-    game_state.world.spawn_x = px(o.head.x);
-    game_state.world.spawn_y = px(o.head.y);
+    game_state.world.spawn_x = whole_pixels(o.head.x);
+    game_state.world.spawn_y = whole_pixels(o.head.y);
 }
 
 void spend_one(WaveWork& w) {
@@ -105,8 +94,8 @@ bool release_words(GameObject& o, Reach reach) {
         w.child[k - 1] = 0;
         GameObject* g = named_gunner(word);
         if (!g || g->head.state != kObjActive) continue;
-        const uint16_t below = static_cast<uint16_t>(px(g->head.y) - px(o.head.y));
-        const uint16_t above = static_cast<uint16_t>(px(o.head.y) - px(g->head.y));
+        const uint16_t below = static_cast<uint16_t>(whole_pixels(g->head.y) - whole_pixels(o.head.y));
+        const uint16_t above = static_cast<uint16_t>(whole_pixels(o.head.y) - whole_pixels(g->head.y));
         if (reach == Reach::kBelow && below <= w.wave_depth) continue;
         if (reach == Reach::kAbove && above <= w.wave_depth) continue;
         g->head.state = kObjDestroyed;
@@ -176,8 +165,8 @@ GameObject& controller_init(GameObject& o, int16_t param, ScriptPos script, uint
     w.wave_active = active;
     w.wave_left = kWaveUnlimited;
     w.wave_list = list;
-    o.head.x = fixed_px(game_state.world.spawn_x);
-    o.head.y = fixed_px(game_state.world.spawn_y);
+    o.head.x = fixed_pixels(game_state.world.spawn_x);
+    o.head.y = fixed_pixels(game_state.world.spawn_y);
     return o;
 }
 
@@ -185,7 +174,7 @@ void edge_new(uint32_t list, int16_t lift) {
     GameObject* o = obj_alloc();
     if (!o) return;
     controller_init(*o, kParamWaveEdge, wave_scripts.edge, list, 1);
-    o->head.y = fixed_px(game_state.world.spawn_y - lift);
+    o->head.y = fixed_pixels(game_state.world.spawn_y - lift);
     o->handler_active = waves_bosses_id(kWbWaveEdgeCheck);
 }
 
@@ -195,8 +184,8 @@ void column_new(GameObject& o, int16_t param, ScriptPos script, uint32_t list, i
     WaveWork& w = wave_work(o);
     w.wave_slots = slots;
     w.wave_depth = depth;
-    o.head.x = fixed_px(game_state.world.spawn_x + kColumnDx);
-    o.head.y = fixed_px(game_state.world.spawn_y + dy);
+    o.head.x = fixed_pixels(game_state.world.spawn_x + kColumnDx);
+    o.head.y = fixed_pixels(game_state.world.spawn_y + dy);
     o.handler_active = waves_bosses_id(kWbWaveEdgeCheck);
 }
 
@@ -255,7 +244,7 @@ void wave_step_release(GameObject& o, ScriptPos pos) {
         return;
     }
     wave_spawn_next(o);
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void wave_step_wait(GameObject& o, ScriptPos pos) {
@@ -264,12 +253,12 @@ void wave_step_wait(GameObject& o, ScriptPos pos) {
         return;
     }
     wave_spawn_next(o);
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void wave_step_ahead(GameObject& o, ScriptPos pos) {
     WaveWork& w = wave_work(o);
-    if (static_cast<uint16_t>(px(o.head.x)) < kEdgeMinX || w.wave_active == 0) {
+    if (static_cast<uint16_t>(whole_pixels(o.head.x)) < kEdgeMinX || w.wave_active == 0) {
         wave_wait_empty(o);
         return;
     }
@@ -287,7 +276,7 @@ void wave_step_ahead(GameObject& o, ScriptPos pos) {
         mark_and_spend(w, k);
         break;
     }
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void wave_step_pair(GameObject& o, ScriptPos pos) {
@@ -296,7 +285,7 @@ void wave_step_pair(GameObject& o, ScriptPos pos) {
         return;
     }
     column_look(o);
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void wave_step_table(GameObject& o, ScriptPos pos) {
@@ -305,7 +294,7 @@ void wave_step_table(GameObject& o, ScriptPos pos) {
         return;
     }
     column_look(o);
-    continue_after(o, pos);
+    obj_script_after(o, pos);
 }
 
 void wave_wait_empty_call(GameObject& o, ScriptPos) { wave_wait_empty(o); }
@@ -316,14 +305,14 @@ void wave_release_above_call(GameObject& o, ScriptPos) { release(o, Reach::kAbov
 bool no_player_within(const GameObject& o, int16_t distance) {
     for (int i = 0; i < 3; ++i) {
         if (game_state.flow.continue_state[i] == 0) continue;
-        const int16_t gap = static_cast<int16_t>(px(o.head.x) - px(game_state.players[i].head.x));
+        const int16_t gap = static_cast<int16_t>(whole_pixels(o.head.x) - whole_pixels(game_state.players[i].head.x));
         if (gap < distance) return false;
     }
     return true;
 }
 
 bool on_screen_full(const GameObject& o) {
-    const int16_t x = px(o.head.x), y = px(o.head.y);
+    const int16_t x = whole_pixels(o.head.x), y = whole_pixels(o.head.y);
     return x >= 0 && x < 384 && y >= 0 && y < 256;
 }
 

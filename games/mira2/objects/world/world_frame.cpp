@@ -26,7 +26,9 @@ uint32_t scan_start(const SpawnList& list, int32_t x) {
     return list.chunks[k];
 }
 
-// |v| of v taken as a 16-bit word, as the game's 16-bit comparisons take it.
+// |v| of v taken as a 16-bit word, as the game's 16-bit comparisons take it;
+// |-32768| is 32768, so a record half the map away is out of range (a 16-bit
+// absolute value would leave it negative, in range).
 int abs16(int32_t v) { return std::abs(static_cast<int>(static_cast<int16_t>(v))); }
 
 bool players_allow(uint8_t flags) {
@@ -38,6 +40,9 @@ bool players_allow(uint8_t flags) {
 
 }  // namespace
 
+// The framework's pause routine is the shell's pause menu: the frame waits
+// while its scene is open (its scenes run inside the frame routine, so the
+// game normally finds it closed).
 PhaseRoutine world_frame_begin() {
     WorldWords& w = game_state.world;
     if (w.world_hold != 0) {

@@ -109,8 +109,16 @@ constexpr uint32_t kStages = 10;
 // of our own, lit, that nothing in the stage's play writes over.
 constexpr uint16_t kEnemyRowColours[3] = {0x5EF7, 0x0A7F, 0x7BDE};
 constexpr uint32_t kEnemyRowFirstWord = 15;
+// List 28's words 4-6 are the base colours 5-7, which background 3 reads as
+// colours 1-3 of its palette 1: the row whose colours the status strip's
+// letters and the in-game menu's font take in play (the menu's font names
+// that row's colour table). White and two greys of our own, so the letters
+// read the same on every stage.
+constexpr uint16_t kTextRowColours[3] = {0x7FFF, 0x5AD6, 0x318C};
+constexpr uint32_t kTextRowList = 28, kTextRowFirstWord = 4;
 constexpr uint16_t list_colour(uint32_t list, uint32_t i) {
     if (list <= 18 && i >= kEnemyRowFirstWord && i < kEnemyRowFirstWord + 3) return kEnemyRowColours[i - kEnemyRowFirstWord];
+    if (list == kTextRowList && i >= kTextRowFirstWord && i < kTextRowFirstWord + 3) return kTextRowColours[i - kTextRowFirstWord];
     return static_cast<uint16_t>(((list * 3 + i) & 31) | ((i * 5 + list) & 31) << 5 | ((31 - i % 32) & 31) << 10);
 }
 constexpr uint16_t kRowColours[3] = {0x7FFF, 0x03E0, 0x001F};

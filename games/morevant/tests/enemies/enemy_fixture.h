@@ -16,9 +16,9 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/rules/score.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/interfaces/interfaces_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {

@@ -10,8 +10,8 @@
 
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant::test {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/events/stage0_events.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/video/stage_tables.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {

@@ -17,8 +17,8 @@
 #include "games/morevant/program/flow/action_masks.h"
 #include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/flow/stage_setup_area_clear.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/psx/vram.h"

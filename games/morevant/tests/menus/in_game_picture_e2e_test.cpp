@@ -6,8 +6,9 @@
 // (its map holds what the title left, and the screens before). START opens
 // the in-game menu, whose pages lie on a black backdrop: between and behind
 // their lines nothing of the game's picture (its layers, the player's
-// figures standing where "quit" is drawn) shows, and the two lines of its
-// item "controller setting" stand apart.
+// figures standing where "quit" is drawn) shows, their letters are white to
+// grey whatever the stage's colours, and the two lines of its item
+// "controller setting" stand apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,15 +28,23 @@ using namespace morevant;
 using namespace morevant::test;
 using namespace console::ctrl;
 
+// Whether a pixel is grey to white: the menu's letters are, on every stage
+// (the font takes background 3's palette 1, whose colours in play are the
+// text row's white and greys), dimmed or lit by the sprites' colour.
+bool grey(const uint8_t* p) {
+    return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) <= 24;
+}
+
 // The lit pixels of the frame's part whose colour is none of the menu's
-// letters': those are grey to violet in play (red and blue alike, green no
-// stronger), but for the prompt's button letter; the player's figures are
-// green.
+// letters', but for the prompt's button letter; the player's figures are
+// green, the stage's colours violet.
 int coloured(const console::Rgba& f, int x0, int y0, int x1, int y1) {
-    return pixels_where(f, x0, y0, x1, y1, [](const uint8_t* p) {
-        const bool letters = std::abs(p[0] - p[2]) <= 40 && p[1] <= std::max(p[0], p[2]) + 24;
-        return p[0] + p[1] + p[2] > 60 && !letters;
-    });
+    return pixels_where(f, x0, y0, x1, y1, [](const uint8_t* p) { return p[0] + p[1] + p[2] > 60 && !grey(p); });
+}
+
+// The white pixels there: a lit line's letters.
+int white(const console::Rgba& f, int x0, int y0, int x1, int y1) {
+    return pixels_where(f, x0, y0, x1, y1, [](const uint8_t* p) { return p[0] >= 200 && p[1] >= 200 && p[2] >= 200; });
 }
 
 // The screen rows between two lines of the menu 8 apart (`top` the first's
@@ -79,8 +88,9 @@ struct PlaySeen {
     // Lit pixels between the pause page's lines (under "pause", under
     // "quit") and between the quit page's "yes" and "no".
     int pause_gaps = -1, quit_gap = -1;
-    // Coloured pixels of the pause page above its prompt line.
-    int pause_colours = -1;
+    // Coloured pixels of the pause page above its prompt line, white ones
+    // of its lit line "continue".
+    int pause_colours = -1, continue_white = -1;
     // Screen rows between the lines of its item "controller setting".
     int item_rows_apart = -1;
 };
@@ -112,6 +122,7 @@ TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
         const console::Rgba page = picture_now();
         seen.pause_gaps = lit(page, 74, 82, 182, 94) + lit(page, 74, 146, 182, 158);
         seen.pause_colours = coloured(page, 64, 64, 192, 158);
+        seen.continue_white = white(page, 96, 96, 168, 104);
         press(kDown);
         // "controller" (y 112) over "setting" (y 120), lit together.
         seen.item_rows_apart = rows_between(picture_now(), 96, 176, 112);
@@ -129,7 +140,9 @@ TEST(MorevantInGamePicture, PlayDrawsItsStagesLayersAndTheMenuLiesOnABackdrop) {
     EXPECT_EQ(seen.most_text_cells, 0) << "no cell of background 3 in play";
     ASSERT_TRUE(seen.paused) << "START opened the in-game menu";
     EXPECT_EQ(seen.pause_gaps, 0) << "the pause page's backdrop hides the game between its lines";
-    EXPECT_EQ(seen.pause_colours, 0) << "and behind them: the player's figures do not cover \"quit\"";
+    EXPECT_EQ(seen.pause_colours, 0)
+        << "and behind them: the player's figures do not cover \"quit\", the letters are grey, not the stage's";
+    EXPECT_GE(seen.continue_white, 40) << "the lit line's letters white";
     EXPECT_GE(seen.item_rows_apart, 2) << "\"controller\" and \"setting\" stand apart";
     ASSERT_TRUE(seen.quit_page) << "its quit asked";
     EXPECT_EQ(seen.quit_gap, 0) << "and the quit page's";

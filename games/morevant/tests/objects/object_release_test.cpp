@@ -16,7 +16,8 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/type_stand_ins.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -259,12 +260,12 @@ uint32_t next_random() {
 TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     g_seed = 7;
     // The spawner (type 60's start replaced) in slot 0 spawns up to three a
-    // frame: types 38 (whose tables name no start: the program's stand-in
-    // put in, which ends the object at once), 77 (the player aura, which lives
+    // frame: types 38 (whose tables name no start: a type stand-in put in,
+    // which ends the object at once), 77 (the player aura, which lives
     // until it is killed) or 36 (its test start lives 1-4 frames, then deletes
     // itself).
-    test_program().types[kStandInType] = {own_type_routine(kStandInType, kRoleStart),
-                                          own_type_routine(kStandInType, kRoleDying), nullptr};
+    test_program().types[kStandInType] = {type_stand_in(kStandInType, kRoleStart),
+                                          type_stand_in(kStandInType, kRoleDying), nullptr};
     test_program().types[60].start = [] {
         for (;;) {
             for (uint32_t n = next_random() % 4; n > 0; --n) {

@@ -11,8 +11,8 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/spawning.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {

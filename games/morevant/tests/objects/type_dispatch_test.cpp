@@ -19,9 +19,10 @@
 #include "games/morevant/program/objects/type_dispatch.h"
 #include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/type_stand_ins.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -286,13 +287,21 @@ TEST_F(TypeRunTest, EmptyEntriesEndThePassAndResumeNoTaskThatWasNeverBegun) {
     EXPECT_EQ(task_log(), expected);
 }
 
-// The program's own stand-in for a type's start (put into the tables for
-// type 38, whose entries name no start) ends the object and gives a general
-// slot back to its list.
+// A type stand-in for a start (put into the test's tables for type 38, whose
+// entries name no start) ends the object and gives a general slot back to its
+// list.
 constexpr uint8_t kStandIn = 38;
 
+TEST(TypeTables, ATypeWithoutARoutineOfItsOwnHasNone) {
+    EXPECT_EQ(own(kStandIn, kRoleStart), nullptr);
+    for (TypeRole role : {kRoleStart, kRoleDying, kRoleFrame}) EXPECT_EQ(own(146, role), nullptr) << int{role};
+    EXPECT_EQ(own(-1, kRoleStart), nullptr);
+    EXPECT_EQ(own(kTypeEntries, kRoleStart), nullptr);
+    EXPECT_NE(own(0, kRoleStart), nullptr) << "the player";
+}
+
 TEST_F(TypeRunTest, AStandInStartEndsTheObjectOnItsList) {
-    test_program().types[kStandIn] = {own(kStandIn, kRoleStart), own(kStandIn, kRoleDying), nullptr};
+    test_program().types[kStandIn] = {type_stand_in(kStandIn, kRoleStart), type_stand_in(kStandIn, kRoleDying), nullptr};
     test_program().arm = [] {
         system_task_start(0, 0, 0);
         xr_init_object_slots();

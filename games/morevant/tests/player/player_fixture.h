@@ -7,8 +7,8 @@
 #include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/player/player_cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant::test {
 

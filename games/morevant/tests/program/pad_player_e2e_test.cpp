@@ -36,7 +36,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/reset.h"
-#include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/tests/support/test_card.h"
 #include "shell/platform/game_interface.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "shell/graphics/scenes/scene_table.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "games/morevant/program/scenery/rotating_playfield.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant::test {
 namespace {

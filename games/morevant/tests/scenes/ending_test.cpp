@@ -11,8 +11,8 @@
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/scenes/ending.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {

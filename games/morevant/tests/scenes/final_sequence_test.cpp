@@ -12,8 +12,8 @@
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/scenes/final_sequence.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {

@@ -55,11 +55,13 @@ void note_slot6_programs() {
     test_program().bodies[7] = noted_program<28>;
     test_program().bodies[8] = noted_program<32>;
 }
+// The designation the watcher saw last; each test starts from none, so that
+// a screen a test before left showing is seen again when it comes.
+uint8_t g_last_designation = 0;
 void watch_slot6_and_modes() {
-    static uint8_t last_designation = 0;
-    if (*direct_cell(0x4E) != last_designation && *direct_cell(0x4E) != 0)
+    if (*direct_cell(0x4E) != g_last_designation && *direct_cell(0x4E) != 0)
         events().push_back("screen " + std::to_string(*direct_cell(0x4E)));
-    last_designation = *direct_cell(0x4E);
+    g_last_designation = *direct_cell(0x4E);
 }
 void actor_noted() {
     events().push_back("actor " + std::to_string(obj::f(obj::kParameter)));
@@ -71,6 +73,7 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         events().clear();
+        g_last_designation = 0;
         video.pad_words = 0;
         port_front_menu_count = 0;
         port_front_menu_phase = 0;
@@ -78,6 +81,7 @@ protected:
         note_slot6_programs();
     }
     void TearDown() override {
+        g_last_designation = 0;
         video.pad_words = 0;
         port_front_menu_count = 0;
         port_front_menu_phase = 0;

@@ -12,8 +12,8 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant::test {
 namespace {

@@ -15,7 +15,6 @@
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/video/vram_transfers.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
@@ -23,6 +22,7 @@
 #include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {

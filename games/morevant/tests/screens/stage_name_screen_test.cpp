@@ -14,7 +14,7 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/video/frame/capture.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/support/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/psx/vram.h"
 

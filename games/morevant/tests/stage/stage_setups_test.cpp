@@ -11,10 +11,10 @@
 
 #include "games/morevant/port/files/startup_tables.h"
 #include "games/morevant/port/tasks/system_tasks.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/stage/stage_setups.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
+#include "games/morevant/tests/support/seam_log.h"
 
 namespace morevant::test {
 namespace {

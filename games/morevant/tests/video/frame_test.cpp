@@ -16,7 +16,7 @@
 #include "games/morevant/port/video/frame/rumble.h"
 #include "games/morevant/port/video/render/prim_pools.h"
 #include "games/morevant/program/runtime/frame_interrupt.h"
-#include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/tests/support/test_card.h"
 #include "games/morevant/tests/video/video_fixture.h"
 #include "shell/platform/psx/ot.h"
 

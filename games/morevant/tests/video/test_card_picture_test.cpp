@@ -20,8 +20,8 @@
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
 #include "games/morevant/program/runtime/reset.h"
+#include "games/morevant/tests/support/test_card.h"
 #include "games/morevant/tests/tasks/test_program.h"
-#include "games/morevant/program/test_card_seam.h"
 #include "games/morevant/tests/video/video_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "games/pellam/port/net_play_seam.h"
+#include "games/pellam/port/net_play.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/program/core/flow.h"
 #include "games/pellam/program/core/frame.h"

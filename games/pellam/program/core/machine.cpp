@@ -27,6 +27,10 @@ void set_ref_field(uint8_t* field, const uint8_t* target) {
     std::memcpy(field, &raw, sizeof raw);
 }
 
+// The decimal adjust after an addition, on the 8-bit register: a low digit
+// above 9 takes 6 more, and the register keeps only its low byte (0xFA to
+// 0xFF wraps), so a wrapped value goes on as the register holds it: 0xFF
+// becomes 0x05 with the carry clear.
 void tr_decimal_adjust() {
     unsigned a = cpu.a;
     if ((a & 0x0F) > 9) a += 6;

@@ -69,6 +69,10 @@ void tr_extend_try() {
     tr_sound_cmd_03();
     const uint8_t* table = mem.extend_table.get();
     if (table != nullptr) {
+        // The raise for the next extra life: entry 1 for step 0, entry 2 for
+        // every step from 1 on. The table has three entries, so a step of 2
+        // (accepted, never set by the game) raises by the last one instead
+        // of reading past the table.
         const uint8_t* rise = table + 4 * (1 + (*g_player.step > 1 ? 1 : *g_player.step));
         cpu.carry = 0;
         for (int i = 2; i >= 0; --i) t[i] = bcd_add_byte(t[i], rise[i]);

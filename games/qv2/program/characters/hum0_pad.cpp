@@ -1,6 +1,6 @@
 // The first edition's human-player module of characters 0 and 4: one set of
 // routines over character 0's data for both (the engine's data; character
-// 4's own motion tables and frames are not in the tree). A special-input
+// 4's own motion tables and frames are no data of ours). A special-input
 // window of five frames after each attack-button routine gates the motions;
 // one attack press in 512 becomes a special without a motion; the projectile
 // motion is refused while the fighter's projectile is on screen. The special

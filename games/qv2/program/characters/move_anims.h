@@ -1,8 +1,8 @@
-// Our animation sets of the first edition's human-player modules that are
-// in the tree (characters 1, 2 and 5): the engine's common sets and the
-// flat table of the move-number characters, every animation four frames (a
-// wind-up, an active frame, a recovery and a held last frame). The first
-// edition's frame data are not in the tree; these stand in for them.
+// Our animation sets of the first edition's human-player modules of
+// characters 1, 2 and 5: the engine's common sets and the flat table of the
+// move-number characters, every animation four frames (a wind-up, an active
+// frame, a recovery and a held last frame), the test disc carrying no frame
+// data of the first edition's.
 #pragma once
 #include <cstdint>
 

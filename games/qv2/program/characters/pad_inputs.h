@@ -41,8 +41,8 @@ void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_time
                        const uint8_t (&release_windows)[32]);
 
 // At the end of a move of the current fighter: a throw it still holds lets
-// the opponent go (the first edition's throw bodies that would finish it are
-// not in the tree), so that no fighter stays held.
+// the opponent go (no throw body of the first edition's finishes it), so
+// that no fighter stays held.
 void held_throw_end();
 
 // A hold of the human-player modules: the struggle set-up (the opponent's

@@ -5,7 +5,16 @@
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/drawers/fighter_draw.h"
-#include "games/galvo/engine/pending_f-task.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {

@@ -1,9 +1,12 @@
-// QV2's effect type table: 192 types (the engine's table has room for 196;
-// types 192 to 195 do not exist in the first edition and run nothing).
-// Types 19 and 20 are the first edition's own; types 80 to 84 (GALVO's
-// ending objects) are empty. Types whose routines have not been written yet
-// run nothing, as the types without behaviour do.
+// QV2's effect type table: GALVO's but for types 19 and 20 (the first
+// edition's own), 80 to 84 (GALVO's roll-call objects, empty here) and 192 to
+// 195, which do not exist in the first edition (192 types; the engine's
+// table has room for 196) and run nothing; type 28 is the first edition's
+// own debris piece. The types not listed have no behaviour: they run the
+// empty routine.
 #include "games/galvo/engine/battle/flow_objects/flow_objects.h"
+#include "games/galvo/engine/battle/props/props.h"
+#include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
@@ -25,6 +28,15 @@ constexpr EffectTypeEntry kRoutines[] = {
     {56, effect_type56},                         {58, effect_type58},
     {40, knocked_item_routine},                  {180, item_follow_routine},
     {qv2::kChar11SparkType, qv2::cpu11_hit_effect},
+    // The stages' scenery, creatures and performers (GALVO's routines).
+    {0, scenery_tiles_run},    {4, scenery_tiles_run},       {5, scenery_tiles_run},
+    {6, scenery_tiles_run},    {8, scenery_tiles_run},       {10, scenery_tiles_run},
+    {12, scenery_tiles_run},   {13, scenery_tiles_run},      {21, scenery_tiles_run},
+    {1, decoration_run},       {15, rising_run},             {3, flicker_light_run},
+    {25, static_sprite_run},   {51, floor_scenery_run},      {17, hover_creature_run},
+    {2, flier_run},            {7, performers_run},          {9, thrower_run},
+    {14, thrown_piece_run},    {11, dropper_run},            {16, spark_run},
+    {24, group_object_run},    {23, group_debris_run},
     // The special stages' objects.
     {50, target_motion_run},   {182, creature_releaser_run}, {26, debris_piece_run},
     {61, creature_piece_run},  {65, target_chunk_run},       {68, crate_piece_run},
@@ -32,7 +44,7 @@ constexpr EffectTypeEntry kRoutines[] = {
     {64, bonus_tally_run},     {166, crate_stage_manager_run}, {167, crate_stage_hook_run},
     // The battle engine's screen and stage objects (those below 192).
     {27, effect_type27},   {29, effect_type29},   {49, effect_type49},   {60, effect_type60},
-    {74, effect_type74},   {77, effect_type77},   {79, effect_type79},   {158, effect_type158},
+    {74, effect_type74},   {77, effect_type77},   {79, char1_arms_routine},   {158, effect_type158},
     {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},
     {163, effect_type163}, {176, effect_type176}, {178, effect_type178}, {179, effect_type179},
     // The objects of the screens around the fights (the flow waits on their signals).

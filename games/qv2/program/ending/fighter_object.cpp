@@ -13,7 +13,9 @@
 #include "games/galvo/engine/ending/ending_scenes.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 
 namespace galvo {
 

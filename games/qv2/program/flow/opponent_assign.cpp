@@ -4,7 +4,7 @@
 // on a bonus stage or in two-player play; the final character raises the
 // final-stage flag.
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/qv2/program/flow/run_flow.h"

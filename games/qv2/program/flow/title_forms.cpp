@@ -17,7 +17,7 @@ constexpr uint8_t kLightColours[16] = {2, 1, 1, 2, 1, 2, 2, 1, 2, 1, 2, 1, 1, 2,
 // No type-113 lights, the type-18 lights on sub-type 0, six start texts
 // numbered 0 to 5 (the first puts the text and flashes), a fast fade-in
 // after the set-up, 16 backdrop colours.
-const TitleScreenForm title_screen_form{false, 0, 6, true, true, 16};
+const TitleScreenForm title_screen_form{false, 0, 6, true, true, 16, false};
 
 void title_data_copy() { title_data_fill(kQz3TitleWordsA); }
 

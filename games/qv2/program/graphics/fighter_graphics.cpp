@@ -17,7 +17,6 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
 #include "shell/platform/psx/file.h"
 
 

@@ -7,7 +7,8 @@
 // on without the byte, so it never waits for good.
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/select/select_forms.h"
 #include "games/galvo/engine/select/select_screens.h"

@@ -1,6 +1,6 @@
 // Keeps the engine state that QV2's start-up and graphics routines touch as a
 // test found it (the buffers, video memory, palettes, records, the edition
-// bytes, the hot state, the task slots and the stand-ins' counts), runs a body
+// bytes, the hot state, the task slots and the engine's bytes), runs a body
 // on the console with the test disc or with a disc of given files, and runs a
 // body as the task of game-task slot 0 on the real task threads.
 #pragma once
@@ -28,10 +28,15 @@
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/pending_g-loop.h"
-#include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/backup/backup_screen.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/judge/judge.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -58,14 +63,12 @@ protected:
         kept_.keep_bytes(clut_slot(0), kClutSlots * kClutSlotColours * 2);
         keep_engine_state(kept_);
         kept_.keep(side_graphics_state);
-        pending::reset();
         game_threads_init();
         // The common banks of the standard set stand as loaded: a bank refresh
         // with the remix off reads no file.
         sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
     }
     void TearDown() override {
-        galvo::pending::reset();
         galvo::engine_sound_banks_reset();
         kept_.restore();
     }

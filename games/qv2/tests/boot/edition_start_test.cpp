@@ -112,7 +112,6 @@ TEST_F(EditionStart, EveryBootPlaysTheQz3Edition) {
     run_on_disc([&] {
         for (const Case& c : cases) {
             forget_opened();
-            pending::reset();
             booted_once = c.booted;
             hot_state().boot_state = c.boot_state;
             first_reset_flag = c.first_reset;

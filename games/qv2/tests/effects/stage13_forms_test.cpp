@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/effects/effect_fields.h"

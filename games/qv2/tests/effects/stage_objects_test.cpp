@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -192,6 +193,24 @@ TEST_F(StageObjects, DebrisPiecesEndAfterTheirFrames) {
     ASSERT_EQ(debris_spawner_run(s), 22);
     for (int frame = 0; frame < 83; ++frame) effects_run();
     EXPECT_TRUE(live_of(kDebrisType).empty());
+}
+
+// Besides its own types the first edition's table is GALVO's: the stages'
+// scenery, creatures and performers run the battle engine's routines, and
+// type 79 is character 1's arms object.
+TEST_F(StageObjects, TheStagesSceneryCreaturesAndPerformersRunGalvosRoutines) {
+    const struct {
+        int type;
+        galvo::EffectRoutine routine;
+    } cases[] = {
+        {0, scenery_tiles_run},  {4, scenery_tiles_run},   {5, scenery_tiles_run},  {6, scenery_tiles_run},
+        {8, scenery_tiles_run},  {10, scenery_tiles_run},  {12, scenery_tiles_run}, {13, scenery_tiles_run},
+        {21, scenery_tiles_run}, {1, decoration_run},      {15, rising_run},        {3, flicker_light_run},
+        {25, static_sprite_run}, {51, floor_scenery_run},  {17, hover_creature_run}, {2, flier_run},
+        {7, performers_run},     {9, thrower_run},         {14, thrown_piece_run},  {11, dropper_run},
+        {16, spark_run},         {24, group_object_run},   {23, group_debris_run},  {79, char1_arms_routine},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EffectTypeTable.routines[c.type], c.routine) << c.type;
 }
 
 TEST_F(StageObjects, TheFirstEditionsEmptyTypesRunNothing) {

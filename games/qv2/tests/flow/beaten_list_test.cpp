@@ -9,7 +9,7 @@
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/modes/mode_state.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
@@ -80,6 +80,42 @@ TEST_F(Qv2BeatenList, AComputersWinBeatsNobodyAndTwoPlayersMarkEachCharacterOnce
         EXPECT_EQ(run_state.wins, c.wins) << int(c.character);
     }
     match_state.beaten8_mark = 0;
+}
+
+// With two players the loser's character comes off the order and the
+// winner's is marked too; a joined or chosen loser has both marked once more
+// (a character the order holds twice loses both entries).
+TEST_F(Qv2BeatenList, TwoPlayersMarkTheWinnersCharacterAndAJoinedLoserMarksAgain) {
+    struct Case {
+        const char* what;
+        uint8_t loser_joined, loser_chosen;
+        int16_t want[6];
+    } const cases[] = {
+        {"a joined loser", 1, 0, {0, -1, -1, 1, -1, -1}},
+        {"a chosen loser", 0, 1, {0, -1, -1, 1, -1, -1}},
+        {"neither", 0, 0, {0, -1, -1, 1, 3, 4}},
+    };
+    // The order holds the loser's 3 and the winner's 4 twice each.
+    constexpr int16_t kTwice[kOrderEntries] = {0, 3, 4, 1, 3, 4, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_kind = 0;
+        players_byte = 3;
+        std::memcpy(run_state.order_area.work, kTwice, sizeof kTwice);
+        std::memset(run_state.beaten, 0, sizeof run_state.beaten);
+        run_state.wins = 0;
+        match_state.beaten8_mark = 0;
+        fighters[0].pad_driven = fighters[1].pad_driven = 1;
+        fighters[0].character = 4;  // the winner
+        fighters[1].character = 3;  // the loser
+        fighters[1].joined = c.loser_joined;
+        fighters[1].select_done = c.loser_chosen;
+        beaten_update(1, 0);
+        EXPECT_EQ(run_state.beaten[3], 1);
+        EXPECT_EQ(run_state.wins, 1) << "the loser beaten once";
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(run_state.order_area.work[i], c.want[i]) << "entry " << i;
+    }
+    fighters[1].joined = fighters[1].select_done = 0;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 #include "games/qv2/program/flow/run_flow.h"

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFrames = 3600;
-constexpr int kEvery = 1200;
+constexpr int kEvery = 600;
 
 TEST(Qv2Program, RunsAMinuteOfFramesHeadlessAndEndsCleanly) {
     const galvo::RunFolder folder("qv2_run");
@@ -30,9 +30,18 @@ TEST(Qv2Program, RunsAMinuteOfFramesHeadlessAndEndsCleanly) {
         EXPECT_EQ(line.find("too short"), std::string::npos) << line;
         EXPECT_EQ(line.find("longer than its buffer"), std::string::npos) << line;
     });
-    console::Rgba f;
-    ASSERT_TRUE(harness::read_frame(out, kFrames, &f));
-    EXPECT_GT(harness::lit_pixels(f, 0, 0, 480, 272), 2000) << "a picture stands on the last frame";
+    // The last frame is not black (where the cycle stands then, the standing
+    // title shows its prompt at the least), and the minute shows whole
+    // pictures (the demonstration's select and fight).
+    int whole = 0;
+    for (int v = kEvery; v <= kFrames; v += kEvery) {
+        console::Rgba f;
+        ASSERT_TRUE(harness::read_frame(out, v, &f)) << "frame " << v;
+        const int lit = harness::lit_pixels(f, 0, 0, 480, 272);
+        if (lit > 100000) ++whole;
+        if (v == kFrames) EXPECT_GT(lit, 500) << "a picture stands on the last frame";
+    }
+    EXPECT_GE(whole, 1) << "whole pictures in the minute";
     console::ProgramStartRecord start;
     EXPECT_FALSE(console::read_program_start(out + "/state", &start)) << "the module left for " << start.path;
 }

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/select/select_forms.h"
 #include "games/galvo/tests/loop/game_frames.h"

@@ -79,8 +79,8 @@ void scroll_of(int32_t layer, int32_t* sx, int32_t* sy, uint32_t* map) {
 }
 
 // Layer 2's 256 line offsets, or null when line scroll is off or its table
-// does not lie inside the image (its pointer is set by nothing but the
-// program's own writes).
+// does not lie inside the image (the reset and layer_enable point it at the
+// image's line-scroll area).
 const uint16_t* line_offsets() {
     const M68kIoBlock& io = M68kIo;
     if ((io.video_control & 1) == 0 || io.scroll2_map_b == 0) return nullptr;

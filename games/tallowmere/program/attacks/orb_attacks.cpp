@@ -8,7 +8,6 @@
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attacks/attack_tables.h"
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"

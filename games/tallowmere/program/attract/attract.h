@@ -37,7 +37,6 @@ constexpr uint16_t kDemoFramesLeft = kAttractRecord + 32;
 constexpr uint8_t kAttractPhaseWrap = 30;  // phase 28 goes on to 0
 constexpr int kAttractBlinkFrames = 32;
 constexpr uint8_t kAttractSlideEnd = 176;
-constexpr uint32_t kStoryPaletteOffset = 0x36800;  // image offset of A5+0x2E800
 constexpr uint32_t kTitleCyclePalette = 0x34CC0;   // image offset of A5+0x2CCC0, five words
 constexpr uint8_t kAttractFadeSlot = 0x10;
 

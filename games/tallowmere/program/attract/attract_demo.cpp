@@ -12,7 +12,6 @@
 #include "games/tallowmere/program/camera/playfield_camera.h"
 #include "games/tallowmere/program/camera/tile_streamer.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"

@@ -6,7 +6,6 @@
 
 #include "games/tallowmere/program/attract/attract_steps.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/text_writers.h"

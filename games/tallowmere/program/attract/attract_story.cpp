@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "games/tallowmere/data/slide_in.h"
 #include "games/tallowmere/program/attract/attract_steps.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/class_select.h"
@@ -34,13 +35,13 @@ void pictures_put(int half) {
     for (int i = 0; i < 2; ++i) attract_layer2_block_put(kAttractStoryPictures[story()][half][i], 2 + i);
 }
 
-// The story palettes: the class palettes, the 2 KB copy to A5+0x2E800
-// (outside the palette memory the renderer converts, so it shows nothing, as
-// in the program), the line scroll on and the slide-in from 0.
+// The story palettes: the class palettes, the 2 KB copy to A5+0x2E800 (layer
+// 2's line-scroll table: our slide-in's line offsets), the line scroll on and
+// the slide-in from 0.
 void slide_in_setup() {
     attract_timer_set(50);
     class_palettes_load();
-    std::memcpy(image_ptr(kStoryPaletteOffset), kAttractStoryPalette, 2u * kAttractStoryPaletteWords);
+    std::memcpy(image_ptr(kImageLineScroll), slide_in_line_table(), kLineScrollBytes);
     line_scroll(true);
     a5_ww(kSlideOffset, 0);
 }

@@ -1,6 +1,5 @@
 // The attract task, its top state and phase table, and what the phases share.
 #include "games/tallowmere/program/attract/attract_steps.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
@@ -42,7 +41,6 @@ void whole_fade(M68kRoutine fade) {
 void attract_flow_word_clear() { attract_first_time = 0; }
 
 void attract_task() {
-    attract_stand_in_run();
     for (;;) {
         scene_set_menu_lock(0, 1);
         m68k_load_a5();

@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/enemies/acrobat16.h"
 
 #include "games/tallowmere/data/animations/grab_enemy_animations.h"
+#include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
@@ -619,11 +620,7 @@ bool reaction() {
             draw_me();
             return true;
         }
-        m68k_set_low_w(M68kRegs.D0, g.w(obj::x_pixel));
-        m68k_set_low_w(M68kRegs.D1, g.w(obj::y_pixel));
-        m68k_set_low_w(M68kRegs.D2, g.w(obj::z_pixel));
-        m68k_set_low_w(M68kRegs.D3, g.b(item_kind));
-        g.call(spawn_g_type4);
+        kit::item_at(g.o, g.x(), g.y(), g.z(), g.b(item_kind));
         removal();
         return false;
     default: removal(); return false;  // a step no table names

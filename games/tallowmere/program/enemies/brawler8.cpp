@@ -3,7 +3,7 @@
 
 #include "games/tallowmere/data/animations/enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
@@ -672,11 +672,7 @@ void hand_over_branch() {
         sub3_set(2);
     }
     if (timer_down() == 0) {
-        m68k_set_low_w(M68kRegs.D0, w(obj::x_pixel));
-        m68k_set_low_w(M68kRegs.D1, static_cast<uint16_t>(ws(obj::y_pixel) + 32));
-        m68k_set_low_w(M68kRegs.D2, w(obj::z_pixel));
-        m68k_set_low_w(M68kRegs.D3, b(item_kind));
-        on_object(spawn_g_type4);
+        kit::item_at(g_o, ws(obj::x_pixel), ws(obj::y_pixel) + 32, ws(obj::z_pixel), b(item_kind));
         set_b(obj::routine, b(obj::routine) + 2u);
     }
     draw_me();

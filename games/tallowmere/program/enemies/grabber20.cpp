@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/data/animations/brute_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
@@ -469,6 +470,9 @@ void chase() {
         me.set_b(chase_time, 80);
         anim(kGrabberChase, 0);
     }
+    // The chase's end, no player, the flash and the re-target countdown are
+    // alternatives; the grab test, the step and the move run after any of
+    // them (the approach instead stops at no player or the flash).
     const uint8_t left = static_cast<uint8_t>(me.b(chase_time) - 1);
     me.set_b(chase_time, left);
     if (left == 0) {
@@ -633,11 +637,7 @@ void leave() {
         const uint16_t left = static_cast<uint16_t>(me.w(timer) - 1);
         me.set_w(timer, left);
         if (left == 0) {
-            m68k_set_low_w(M68kRegs.D0, me.w(obj::x_pixel));
-            m68k_set_low_w(M68kRegs.D1, static_cast<uint16_t>(me.y() + 32));
-            m68k_set_low_w(M68kRegs.D2, me.w(obj::z_pixel));
-            m68k_set_low_w(M68kRegs.D3, me.b(item_kind));
-            me.call(spawn_g_type4);
+            kit::item_at(me.address(), me.x(), me.y() + 32, me.z(), me.b(item_kind));
             me.set_b(obj::routine, 6);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/data/animations/grab_enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
@@ -568,11 +569,7 @@ void hand_over() {
         sub_set(2);
     }
     if (timer_down() == 0) {
-        m68k_set_low_w(M68kRegs.D0, g.w(obj::x_pixel));
-        m68k_set_low_w(M68kRegs.D1, static_cast<uint16_t>(g.y() + 32));
-        m68k_set_low_w(M68kRegs.D2, g.w(obj::z_pixel));
-        m68k_set_low_w(M68kRegs.D3, g.b(item_kind));
-        g.call(spawn_g_type4);
+        kit::item_at(g.o, g.x(), g.y() + 32, g.z(), g.b(item_kind));
         g.set_b(obj::routine, 6);
     }
     draw_me();

@@ -3,7 +3,6 @@
 
 #include "games/tallowmere/data/animations/enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
@@ -182,6 +181,9 @@ void play() {
         const uint8_t next = static_cast<uint8_t>(b(obj::sub_state) + 2);
         set_b(obj::sub_state, next > 4 ? 0 : next);
     }
+    // The hit mode's settings every frame, not only on the press that
+    // changes it: a dummy just come into play has its set-up's hit flags,
+    // and could not be struck until the tester stepped through the modes.
     mode_apply();
     if (b(obj::sub_state) == 4 && pressed(kSystemBits, kSystemBitsLast, 7)) drop_orb();
     on_object(obj_hit_check);
@@ -352,7 +354,7 @@ void dummy_print_values() {
 }
 
 void dummy_update() {
-    if (!g_debug_aids) return type_standin_a();
+    if (!g_debug_aids) return unhandled_type_a();
     g_o = M68kRegs.A0;
     const int32_t d7 = M68kRegs.D7;
     switch (b(obj::routine)) {

@@ -12,7 +12,7 @@
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/ending/ending.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/flow/stage_tables.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

@@ -2,7 +2,6 @@
 // the victim's damage class (+70: 0, 4, 8) and the attack's kind (+43 / 2:
 // 1-9), and the hit spark.
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/game_object.h"

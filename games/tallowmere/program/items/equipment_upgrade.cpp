@@ -69,6 +69,8 @@ void waiting(uint32_t o) {
                       right = static_cast<int16_t>(camera_x() + 368);
         if (x < left) obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(left));
         else if (x > right) obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(right));
+        // Only a rise in the air holds the owner test off: once it has landed
+        // (its velocity 0, no acceleration left) it can be taken.
         rising = obj_ws(o, obj::vy) >= 0 && obj_w(o, obj::ay) != 0;
     }
     if (!rising && ((a5_rw(kModeFrames) + static_cast<uint16_t>(M68kRegs.D7)) & 3) == 0) {

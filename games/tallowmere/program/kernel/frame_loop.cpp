@@ -10,7 +10,6 @@
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/attract/attract.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -97,6 +96,7 @@ void game_reset() {
     M68kIo.scroll1_map = image_address(kImageScroll1Map);
     M68kIo.scroll2_map = image_address(kImageScroll2Map);
     M68kIo.scroll3_map = image_address(kImageScroll3Map);
+    M68kIo.scroll2_map_b = image_address(kImageLineScroll);
     M68kIo.scroll1_x = M68kIo.scroll1_y = M68kIo.scroll2_x = 0;
     M68kIo.scroll2_y = M68kIo.scroll3_x = M68kIo.scroll3_y = 0;
     boot_text_screen_init();

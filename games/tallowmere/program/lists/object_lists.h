@@ -9,13 +9,12 @@
 // pass on.
 //
 // A type word names its handler by byte offset into the list's table. A word
-// past the table, or one that is not a multiple of 4, runs the list's
-// stand-in handler, as every type whose handler is not built yet does: it
-// frees the slot into the list's pool and notes the type (the debug output,
-// and the stand-in log while it is kept).
+// past the table, or one that is not a multiple of 4, runs the list's handler
+// of unhandled types, as every entry of the table that names no type's
+// handler does: it frees the slot into the list's pool and notes the type in
+// the debug output.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 
@@ -35,38 +34,28 @@ enum class ObjectList : int { a, b, c, d, e, f, g };
 constexpr int kObjectListCount = 7;
 
 // A list's extent and type table. `handlers` has `entries` routines, one per
-// type word 0, 4, ...; `standin` takes any type word the table does not name.
+// type word 0, 4, ...; `unhandled` takes any type word the table does not name.
 struct ObjectListInfo {
     char letter;
     uint16_t first_slot;  // A5 displacement
     uint16_t slots;
     M68kRoutine* handlers;
     uint16_t entries;
-    M68kRoutine standin;
+    M68kRoutine unhandled;
 };
 ObjectListInfo& object_list(ObjectList list);
 
 // The handler the runner takes for a type word of the list.
 M68kRoutine type_handler(ObjectList list, uint16_t type);
 
-// The stand-in handlers (A0 = the slot): free it into its list's pool and
-// note it.
-void type_standin_a();
-void type_standin_b();
-void type_standin_c();
-void type_standin_d();
-void type_standin_e();
-void type_standin_f();
-void type_standin_g();
-
-struct TypeStandinNote {
-    char list;
-    uint16_t type;
-    uint32_t slot;   // host address
-    uint16_t frame;  // A5+0x8116
-};
-// Notes are kept (and cleared) while a test asks for them.
-void type_standin_log_keep(bool keep);
-const std::vector<TypeStandinNote>& type_standin_log();
+// The handlers of unhandled types (A0 = the slot): free it into its list's
+// pool and note it in the debug output.
+void unhandled_type_a();
+void unhandled_type_b();
+void unhandled_type_c();
+void unhandled_type_d();
+void unhandled_type_e();
+void unhandled_type_f();
+void unhandled_type_g();
 
 }  // namespace tallowmere

@@ -8,7 +8,7 @@ namespace tallowmere {
 
 M68kRoutine type_handler(ObjectList list, uint16_t type) {
     const ObjectListInfo& info = object_list(list);
-    if (type % 4 != 0 || type / 4u >= info.entries) return info.standin;
+    if (type % 4 != 0 || type / 4u >= info.entries) return info.unhandled;
     return info.handlers[type / 4u];
 }
 

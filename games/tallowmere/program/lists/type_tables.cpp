@@ -62,14 +62,14 @@ namespace tallowmere {
 namespace {
 
 template <size_t N>
-constexpr std::array<M68kRoutine, N> filled(M68kRoutine standin) {
+constexpr std::array<M68kRoutine, N> filled(M68kRoutine unhandled) {
     std::array<M68kRoutine, N> table;
-    table.fill(standin);
+    table.fill(unhandled);
     return table;
 }
 
 std::array<M68kRoutine, 35> g_types_a = [] {
-    auto table = filled<35>(type_standin_a);
+    auto table = filled<35>(unhandled_type_a);
     table[0 / 4] = dropping_boss_update;
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
@@ -108,7 +108,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {
-    auto table = filled<11>(type_standin_b);
+    auto table = filled<11>(unhandled_type_b);
     table[0 / 4] = pose_overlay_update_b0;
     table[4 / 4] = marker_update_b4;
     table[12 / 4] = falling_piece_update_b12;
@@ -123,7 +123,7 @@ std::array<M68kRoutine, 11> g_types_b = [] {
     return table;
 }();
 std::array<M68kRoutine, 24> g_types_c = [] {
-    auto table = filled<24>(type_standin_c);
+    auto table = filled<24>(unhandled_type_c);
     table[0 / 4] = missile_update_c0;
     table[4 / 4] = missile_update_c4;
     table[8 / 4] = missile_update_c8;
@@ -151,7 +151,7 @@ std::array<M68kRoutine, 24> g_types_c = [] {
     return table;
 }();
 std::array<M68kRoutine, 22> g_types_d = [] {
-    auto table = filled<22>(type_standin_d);
+    auto table = filled<22>(unhandled_type_d);
     table[0 / 4] = stage_banner_update;
     table[4 / 4] = palette_script_update;
     table[8 / 4] = scenery_update;
@@ -171,7 +171,7 @@ std::array<M68kRoutine, 22> g_types_d = [] {
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_e = [] {
-    auto table = filled<11>(type_standin_e);
+    auto table = filled<11>(unhandled_type_e);
     table[0 / 4] = spout_update;
     table[4 / 4] = particle_update;
     table[8 / 4] = jitter_update;
@@ -185,7 +185,7 @@ std::array<M68kRoutine, 11> g_types_e = [] {
     return table;
 }();
 std::array<M68kRoutine, 62> g_types_f = [] {
-    auto table = filled<62>(type_standin_f);
+    auto table = filled<62>(unhandled_type_f);
     table[0 / 4] = obj_type_f0;
     table[4 / 4] = obj_type_f4;
     table[8 / 4] = vanish_puff_run;
@@ -254,15 +254,15 @@ std::array<M68kRoutine, 3> g_types_g = {orb_update, item_update, upgrade_update}
 
 template <size_t N>
 constexpr ObjectListInfo info(char letter, uint16_t first, uint16_t slots, std::array<M68kRoutine, N>& table,
-                    M68kRoutine standin) {
-    return {letter, first, slots, table.data(), static_cast<uint16_t>(N), standin};
+                    M68kRoutine unhandled) {
+    return {letter, first, slots, table.data(), static_cast<uint16_t>(N), unhandled};
 }
 
 ObjectListInfo g_lists[kObjectListCount] = {
-    info('A', kListASlots, 32, g_types_a, type_standin_a), info('B', kListBSlots, 16, g_types_b, type_standin_b),
-    info('C', kListCSlots, 40, g_types_c, type_standin_c), info('D', kListDSlots, 20, g_types_d, type_standin_d),
-    info('E', kListESlots, 32, g_types_e, type_standin_e), info('F', kListFSlots, 50, g_types_f, type_standin_f),
-    info('G', kListGSlots, 10, g_types_g, type_standin_g),
+    info('A', kListASlots, 32, g_types_a, unhandled_type_a), info('B', kListBSlots, 16, g_types_b, unhandled_type_b),
+    info('C', kListCSlots, 40, g_types_c, unhandled_type_c), info('D', kListDSlots, 20, g_types_d, unhandled_type_d),
+    info('E', kListESlots, 32, g_types_e, unhandled_type_e), info('F', kListFSlots, 50, g_types_f, unhandled_type_f),
+    info('G', kListGSlots, 10, g_types_g, unhandled_type_g),
 };
 
 }  // namespace

@@ -139,6 +139,11 @@ constexpr uint32_t kImageScroll3Map = 0x30000;
 constexpr uint32_t kTileMapBytes = 0x4000;
 constexpr uint32_t kImagePalette = 0x34000;  // four banks of 1 KB of 16-bit colours
 constexpr uint32_t kPaletteBytes = 0x1000;
+// Layer 2's line-scroll table (A5+0x2E800, past the palette banks): the
+// screens that slide in copy their 2 KB table there before they turn line
+// scroll on; the reset and layer_enable point scroll2_map_b at it.
+constexpr uint32_t kImageLineScroll = 0x36800;
+constexpr uint32_t kLineScrollBytes = 0x800;
 constexpr uint32_t kImageSpareSprites0 = 0x38000;  // only ever cleared
 constexpr uint32_t kImageSpareSprites1 = 0x3C000;
 constexpr uint32_t kImageStageTimer = 0x60000;  // A5+0x58000, 32 bytes

@@ -2,7 +2,6 @@
 #include "games/tallowmere/program/players/player_effects.h"
 
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/players/player_common.h"

@@ -2,7 +2,6 @@
 #include "games/tallowmere/program/players/player_entry.h"
 
 #include "games/tallowmere/program/attacks/attack_objects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/camera/playfield.h"

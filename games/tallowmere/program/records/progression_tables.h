@@ -1,6 +1,6 @@
-// The program's constant tables of the player progression. The rows the
-// game's description gives are as given; the others are our own, a smooth
-// and consistent set (games/tallowmere/README.md).
+// The program's constant tables of the player progression: the game's own
+// rows, and rows of our own where the game gives none, a smooth and
+// consistent set.
 #pragma once
 #include <array>
 #include <cstdint>

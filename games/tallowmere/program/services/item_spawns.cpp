@@ -1,6 +1,5 @@
 // Spawns of groups of list-F objects by the number of active players, and
 // random item drops by a drop table.
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"

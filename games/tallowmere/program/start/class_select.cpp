@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/tallowmere/data/class_palettes.h"
+#include "games/tallowmere/data/slide_in.h"
 #include "games/tallowmere/data/start_texts.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
@@ -156,9 +157,9 @@ void class_select_setup() {
     // so the cursors are seen whatever that was. Play's first fill takes
     // over again.
     a5_wl(kSpriteTableDone, a5_far(kSpriteTable));
-    // The screen's 2 KB palette block lies past the palette memory the
-    // renderer shows: it is copied but never seen.
-    std::memcpy(m68k_host(a5_far(kScreenPalettes)), class_screen_palettes(), 2 * kClassScreenPaletteWords);
+    // The screen's 2 KB block at A5+0x2E800 is layer 2's line-scroll table:
+    // our slide-in's line offsets, which the slide walks through.
+    std::memcpy(image_ptr(kImageLineScroll), slide_in_line_table(), kLineScrollBytes);
     class_palettes_load();
     palette_bright_full();
     std::memcpy(m68k_host(a5_far(kTextPalette)), class_text_palette(), 2 * kClassTextPaletteWords);

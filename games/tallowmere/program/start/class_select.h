@@ -24,7 +24,6 @@ constexpr uint8_t kSelectMusic = 12, kMoveSound = 27, kConfirmSound = 28;
 constexpr uint8_t kStartWait = 48, kStartSeconds = 10, kStartButtonWait = 16, kSlideEnd = 176;
 constexpr uint32_t kCountdownCell = 0x2360C;  // A5+
 constexpr uint32_t kClassPalettes = 0x2C800;  // A5+
-constexpr uint32_t kScreenPalettes = 0x2E800; // A5+
 constexpr uint32_t kTextPalette = 0x2CC00;    // A5+
 constexpr uint32_t kSpriteTable = 0x18000;    // A5+
 }  // namespace cs

@@ -55,6 +55,7 @@ void layer_enable() {
     M68kIo.scroll1_map = image_address(kImageScroll1Map);
     M68kIo.scroll2_map = image_address(kImageScroll2Map);
     M68kIo.scroll3_map = image_address(kImageScroll3Map);
+    M68kIo.scroll2_map_b = image_address(kImageLineScroll);
 }
 
 void layer_disable() {

@@ -16,6 +16,7 @@
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere_test {
 

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/attacks/attacks_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere_test {
 namespace {

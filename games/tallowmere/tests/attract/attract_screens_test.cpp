@@ -10,6 +10,7 @@
 
 #include "games/tallowmere/data/attract_data.h"
 #include "games/tallowmere/data/ending_data.h"
+#include "games/tallowmere/data/slide_in.h"
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/ending/ending.h"
@@ -84,7 +85,7 @@ TEST(AttractStory, PaletteLiesOutsideThePaletteMemoryAndTheSlideTurnsLineScrollO
             a5_wb(kAttractRecord + 1, 6);
             a5_ww(kVideoControlCopy, 0x000E);
             attract_step();
-            copied = words_at(kStoryPaletteOffset, kAttractStoryPaletteWords);
+            copied = words_at(kImageLineScroll, kSlideInTableWords);
             after = words_at(kImagePalette, kPaletteBytes / 2);
             copy_on = a5_rw(kVideoControlCopy), register_on = M68kIo.video_control;
             sub_after_setup = a5_b(kAttractRecord + 2);
@@ -98,7 +99,8 @@ TEST(AttractStory, PaletteLiesOutsideThePaletteMemoryAndTheSlideTurnsLineScrollO
             copy_off = a5_rw(kVideoControlCopy), offset_off = a5_rw(kSlideOffset);
         },
         200);
-    EXPECT_EQ(copied, std::vector<uint16_t>(kAttractStoryPalette, kAttractStoryPalette + kAttractStoryPaletteWords));
+    EXPECT_EQ(copied, std::vector<uint16_t>(slide_in_line_table(), slide_in_line_table() + kSlideInTableWords))
+        << "the slide-in's line offsets in layer 2's line-scroll table";
     // The palette memory's colours (below the brightness nibble) are untouched
     // but for the class palettes' 1 KB the set-up loads at A5+0x2C800.
     ASSERT_EQ(after.size(), colours.size());

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "games/tallowmere/program/camera/camera_records.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/tests/machine_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 
 namespace tallowmere {
 namespace {

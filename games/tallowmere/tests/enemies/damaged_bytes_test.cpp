@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere_test {
 namespace {

@@ -11,7 +11,6 @@
 
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
@@ -21,6 +20,8 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/records_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere_test {

@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere_test {
 namespace {

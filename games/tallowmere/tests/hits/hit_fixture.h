@@ -7,12 +7,12 @@
 
 #include <cstring>
 
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/machine_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
@@ -19,6 +18,8 @@
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/machine_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere {
 

@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/tests/lists/lists_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere {
 namespace {

@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/tests/machine_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere {
 

@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/lists/lists_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere {
 namespace {
@@ -247,8 +248,8 @@ TEST_F(ObjectRunners, TheTablesLastTypeWordsRunTheirOwnHandlers) {
         SCOPED_TRACE(object_list(c.list).letter);
         install(c.list, c.last_type, note_registers);
         EXPECT_EQ(type_handler(c.list, c.last_type), note_registers);
-        EXPECT_EQ(type_handler(c.list, c.last_type + 4), object_list(c.list).standin);
-        EXPECT_EQ(type_handler(c.list, c.last_type + 2), object_list(c.list).standin);
+        EXPECT_EQ(type_handler(c.list, c.last_type + 4), object_list(c.list).unhandled);
+        EXPECT_EQ(type_handler(c.list, c.last_type + 2), object_list(c.list).unhandled);
         EXPECT_EQ(object_list(c.list).entries, c.last_type / 4 + 1);
         EXPECT_EQ(object_list(c.list).first_slot, c.first);
         EXPECT_EQ(object_list(c.list).slots, c.slots);

@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/chain_object.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere_test {
 namespace {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_cells.h"
@@ -19,6 +18,7 @@
 #include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/records_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere_test {

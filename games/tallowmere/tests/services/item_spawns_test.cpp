@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/machine_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 
 namespace tallowmere {
 namespace {

@@ -20,6 +20,7 @@
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/stage/stage_fixture.h"
 #include "games/tallowmere/program/video/video_setup.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/system_data.h"
 

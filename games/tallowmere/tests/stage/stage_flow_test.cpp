@@ -9,7 +9,6 @@
 #include <string>
 
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -19,6 +18,7 @@
 #include "games/tallowmere/program/stage/status_panels.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/stage/stage_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 
 namespace tallowmere_test {
 namespace {

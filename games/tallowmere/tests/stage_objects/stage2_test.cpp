@@ -16,6 +16,7 @@
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/tests/stage_objects/stage_objects_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
+#include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere_test {
 namespace {

@@ -2,7 +2,9 @@
 // through the pad: START over the attract, "New game"; a second and a half
 // into the screen's count the picture shows the five class panels side by
 // side, each in colours of its own, the heading's banner over them, and
-// player 1's cursor, dark, over the class the list offers first (class 2).
+// player 1's cursor, dark, over the class the list offers first (class 2);
+// before that the picture slides in from the right, its bottom first, on
+// layer 2's line scroll.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -77,6 +79,36 @@ TEST(TallowmereClassSelectScreen, ThePanelsTheHeadingAndTheCursorAreDrawn) {
     // 208, y 96 to 128) is dark; class 1's place beside it is not.
     EXPECT_GT(board_box(f, 180, 100, 204, 124).dark, 0.6);
     EXPECT_LT(board_box(f, 116, 92, 140, 116).dark, 0.5);
+}
+
+// The slide: the screen's first 44 frames move layer 2's lines in from the
+// right, each line the further right the higher it lies, until the picture
+// stands. Some frame of the slide shows the panels' lower band (board y 100
+// to 110) lit at the left (x 34 to 110) while their upper band there (y 62
+// to 72) is still dark; at the look both are lit.
+TEST(TallowmereClassSelectScreen, ThePictureSlidesInFromTheRightItsBottomFirst) {
+    const std::string out = harness::temp_dir("tallowmere-class-slide");
+    const std::string script = out + "/pad.txt";
+    std::ofstream(script) << "400  press START\n"  // the play-mode menu
+                             "+60  press CROSS\n"; // new game
+    constexpr int kFirst = 470, kLast = 540;
+    const harness::ProgramRun r = harness::run_program(
+        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--frames",
+                                      std::to_string(kLook), "--screenshot-every", "2", "--out", out,
+                                      "--pad-script", script});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    int sliding = 0;
+    for (int v = kFirst; v <= kLast; v += 2) {
+        console::Rgba f;
+        if (!harness::read_frame(out, v, &f)) continue;
+        const Box upper = board_box(f, 34, 62, 110, 72), lower = board_box(f, 34, 100, 110, 110);
+        sliding += lower.dark < 0.5 && upper.dark > 0.9;
+    }
+    EXPECT_GE(sliding, 2) << "frames of the slide with the bottom in place and the top still to come";
+    console::Rgba f;
+    ASSERT_TRUE(harness::read_frame(out, kLook, &f));
+    EXPECT_LT(board_box(f, 34, 62, 110, 72).dark, 0.5) << "the picture stands whole";
+    EXPECT_LT(board_box(f, 34, 100, 110, 110).dark, 0.5);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/score_block.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/start/start_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 #include "shell/save/system_update.h"
 
 namespace tallowmere_test {

@@ -8,13 +8,13 @@
 
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/game_start.h"
 #include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/start/start_fixture.h"
+#include "games/tallowmere/tests/support/seam_log.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/wireless/net_lobby_state.h"
 

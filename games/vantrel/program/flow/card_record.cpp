@@ -38,7 +38,8 @@ void put16(uint8_t* p, uint16_t v) {
 }
 
 // The record comes from a save file: values the game indexes with are kept
-// inside their ranges.
+// inside their ranges (a display layout above 2 is the default layout, a best
+// stage past the last stage is the last).
 uint8_t layout_of(uint8_t value) { return value < kDisplayLayouts ? value : kDefaultLayout; }
 uint8_t stage_of(uint8_t value) { return value < kStageCount ? value : kStageCount - 1; }
 

@@ -52,6 +52,8 @@ struct FrameRecord {
     uint32_t ot[kOtEntries];
     PsxDrawAreaPrim game_area;
     PsxDrawAreaPrim screen_area;
+    // Room for all 896 text cells and items the text helpers accept, so that
+    // a full list cannot write past the record.
     PsxPolyFT4 text_cells[896];
     PsxPolyFT4 status_cells[128 + 32];
     PsxPolyFT4 sprites[kSpriteEntries];

@@ -120,8 +120,9 @@ int32_t psx_file_load(int index, void* destination, int32_t capacity, int32_t se
 }
 
 int32_t dee_image_load(int index, const PsxRect& rect, int clut_row) {
-    // A file that cannot be used is named on the terminal once (the console
-    // names one it cannot open), and the picture is left out.
+    // A start-up picture file that cannot be read, does not unpack or holds
+    // no picture that fits its place is named on the terminal once (the
+    // console names one it cannot open) and left out; the game plays on.
     auto refused = [index](const char* what) {
         console::io::DiscFileRefused(kFileTable[index], what);
         return -1;

@@ -109,4 +109,7 @@ void crate_pieces_spawn(EffectObject* crate);
 void crate_halves_spawn(EffectObject* crate);
 void item_pieces(EffectObject* crate);
 
+// The routine a struck prop runs: its break into debris and pieces.
+void effect_struck_routine(EffectObject* prop);
+
 }  // namespace galvo

@@ -11,7 +11,9 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/hits/effect_hits.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/scores/round_clock.h"
 
 namespace galvo {

@@ -12,7 +12,8 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/threads/game_threads.h"
 

@@ -6,7 +6,7 @@
 namespace galvo {
 
 // Bit 0 side 0, bit 1 side 1 (the side-enable mask `active_sides` is the
-// engine's, pending_f-score.h, and the join requests the fight task's
+// engine's, modes/mode_state.h, and the join requests the fight task's
 // `join_request`, fight/fight_state.h).
 extern uint8_t continue_sides;
 extern uint8_t player_count;

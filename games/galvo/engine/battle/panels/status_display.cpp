@@ -9,11 +9,11 @@
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/scores/text_writers.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
 
@@ -30,6 +30,7 @@ constexpr int kBarStart[2] = {160, 208};
 constexpr int kFrameX[2] = {32, 336};
 constexpr int kMarkX[2][2] = {{16, 32}, {352, 336}};
 constexpr int kBarY = 36, kMarkY = 32, kTopScoreY = 16, kPointsY = 37;
+constexpr int kHighCaptionX = 108;
 constexpr int kPointsX[2] = {92, 260};
 constexpr int kPointsDigits = 6;
 constexpr uint8_t kHudAttribute = 13;
@@ -145,13 +146,16 @@ void round_marks_draw() {
 
 void round_win_marks_draw() { round_marks_draw(); }
 
+// The top score's initials (or "YOU") and its caption are the status
+// display's letters, one row a row high: the scores' line lies 10 pixels
+// below theirs.
 void top_score_draw() {
     if (play_kind != 0) return;
     const bool leader = fighters[0].score < ranking[0].score && fighters[1].score < ranking[0].score;
     static const uint8_t kYou[3] = {'Y', 'O', 'U'};
     for (int i = 0; i < 3; ++i)
         text_entry_set((leader ? 130 : 127) + 8 * i, from_top(kTopScoreY), kTopScoreEntries + i, kFontPage, kHudAttribute,
-                       leader ? ranking[0].name[i] : kYou[i], 0, 0);
+                       status_letter_code(leader ? ranking[0].name[i] : kYou[i]), 0, 0);
 }
 
 void number2_draw(int32_t entry, int32_t value, int32_t style) {
@@ -190,10 +194,13 @@ void scores_refresh() {
         if (fighters[side].stage_points != fighters[side].stage_points_shown) points_draw(side);
 }
 
+// "HI" before the top score's initials (from x 127 or 130), so that it
+// meets neither them nor the high score's digits (from x 171).
 void status_high_score_caption() {
     static const uint8_t kCaption[2] = {'H', 'I'};
     for (int i = 0; i < 2; ++i)
-        text_entry_set(150 + 8 * i, from_top(kTopScoreY), 398 + i, kFontPage, kHudAttribute, kCaption[i], 0, 0);
+        text_entry_set(kHighCaptionX + 8 * i, from_top(kTopScoreY), 398 + i, kFontPage, kHudAttribute,
+                       status_letter_code(kCaption[i]), 0, 0);
 }
 
 void status_display_setup() {

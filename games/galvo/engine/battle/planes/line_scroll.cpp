@@ -4,7 +4,8 @@
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/flow/game_flow.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 

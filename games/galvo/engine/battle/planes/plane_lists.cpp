@@ -8,7 +8,8 @@
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 #include "games/galvo/engine/video/vram.h"
 #include "shell/platform/psx/ot.h"
@@ -183,5 +184,7 @@ void screen_layers_draw() {
     DrawBuffer* buffer = draw_state().draw_buffer.get();
     if (buffer != nullptr) psx_ot_add_prims(&display_buffer_cur->ot[0], &buffer->ot[0], &buffer->ot[kDrawOtSlots - 1]);
 }
+
+PsxPrim* stage_extra_node[2] = {nullptr, nullptr};
 
 }  // namespace galvo

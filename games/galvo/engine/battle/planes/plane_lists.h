@@ -151,4 +151,8 @@ void extra_plane_link(int32_t slot);
 // the game tasks).
 void screen_layers_draw();
 
+// The stage's per-buffer extra node, linked at the head of frame slot 10
+// while the run's fight byte is set.
+extern PsxPrim* stage_extra_node[2];
+
 }  // namespace galvo

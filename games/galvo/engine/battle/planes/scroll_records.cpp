@@ -28,4 +28,8 @@ void scroll_state_clear() {
     line_scroll = LineScrollRecord{};
 }
 
+int16_t stage_scroll_words[6];
+uint8_t stage_work_a[36];
+uint8_t stage_work_b[48];
+
 }  // namespace galvo

@@ -72,4 +72,10 @@ extern LineScrollRecord line_scroll;
 // record back to zero (the stage work clear of a screen's start).
 void scroll_state_clear();
 
+// The stage's six further scroll words and its two work blocks (cleared with
+// the stage work).
+extern int16_t stage_scroll_words[6];
+extern uint8_t stage_work_a[36];
+extern uint8_t stage_work_b[48];
+
 }  // namespace galvo

@@ -94,6 +94,6 @@ bool layer_flips_convert(const StageBlock& block, int layer);
 bool cell_runs_build(const StageBlock& block);
 
 // The stage palettes' copy a stage set-up puts into palette sets 0-7.
-// (The stage files' load keeps it: pending_g-video.h.)
+// (The stage files' load keeps it: loaders/loaders.h.)
 
 }  // namespace galvo

@@ -10,8 +10,12 @@
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/effect_hits.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/pending_f-effects.h"
 
 namespace galvo {
 

@@ -15,7 +15,7 @@
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loaders/loaders.h"
 
 namespace galvo {
 

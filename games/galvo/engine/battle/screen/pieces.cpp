@@ -13,8 +13,12 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
 
@@ -267,7 +271,6 @@ void attachment195(EffectObject* o) {
 
 void effect_type60() { piece60(current_effect()); }
 void effect_type77() { puff77(current_effect()); }
-void effect_type79() { char_routine_forward(); }
 void effect_type192() { debris192(current_effect()); }
 void effect_type193() { overlay193(current_effect()); }
 void effect_type194() { piece194(current_effect()); }

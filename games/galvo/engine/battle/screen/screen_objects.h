@@ -14,7 +14,6 @@ void effect_type29();   // the continue screen's portrait
 void effect_type60();   // a piece knocked out of the scene
 void effect_type74();   // a flow-screen picture with a random pose
 void effect_type77();   // a dust puff
-void effect_type79();   // forwarded to the character module
 void effect_type158();  // a flow-screen picture
 void effect_type161();  // a static picture
 void effect_type163();  // a two-frame picture

@@ -14,14 +14,19 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/hits/box_tests.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/text_scripts.h"
 #include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {
 
 uint8_t title_flags[4];
+uint8_t title_mark = 0;
+uint8_t title_marks[2] = {};
 TitleSkitState title_skit_state;
 
 namespace {
@@ -32,6 +37,16 @@ constexpr uint16_t kFlashOn = 0x7FFF, kFlashOff = 0x7FE0;
 constexpr int kEmblemRow = 8 * kPaletteSetColours + 224, kEmblemWork = 9 * kPaletteSetColours;  // set 9's first row
 constexpr int32_t kActorSound = 42;
 constexpr int32_t kGravity = 0x4000;
+
+// The ticker's pieces start side by side, the first at the screen's left
+// edge; its colours are a ramp of warm tones in four rows of 16.
+constexpr int16_t kTickerX[kTickerPieces] = {0,   24,  48,  72,  96,  120, 144, 168, 192,
+                                             216, 240, 264, 288, 312, 336, 360, 384};
+constexpr int kTickerColours = 64;
+constexpr uint16_t ticker_colour(int i) {
+    const int shade = i % 16;
+    return i % 16 == 0 ? 0 : uint16_t(0x8000 | (31 - shade / 2) | (8 + shade) << 5 | (i / 16 * 4) << 10);
+}
 
 inline constexpr auto kStartText = text_script<20>(60, 13, {{152, 88, "PRESS START"}});
 
@@ -389,10 +404,28 @@ void ticker(EffectObject* o) {
         return;
     }
     if (title_flags[3] == 0) return;
+    if (o->sub_type == kTickerPieces - 1) screen_step_flag = 1;
     obj_free(o);
 }
 
 }  // namespace
+
+void title_letters_spawn() {
+    for (int i = 0; i < kTickerColours; ++i) {
+        source_palettes[kTickerFirstColour + i] = working_palettes[kTickerFirstColour + i] = ticker_colour(i);
+    }
+    ++palette_dirty_count;
+    for (int i = 0; i < kTickerPieces; ++i) {
+        EffectObject* n = obj_alloc();
+        if (n == nullptr) break;
+        n->in_use = 1, n->type = 112, n->sub_type = uint8_t(i), n->param = 0;
+        n->state = n->sub_state = n->step = n->step2 = 0;
+        n->scroll_layer = kFixed;
+        n->set_x_px(kTickerX[i]);
+        n->set_y_px(0);
+    }
+    title_flags[3] = 0;
+}
 
 void effect_type18() { logo_piece(current_effect()); }
 void effect_type41() { start_text(current_effect()); }

@@ -13,6 +13,21 @@ namespace galvo {
 // signal; 2 the ticker's leave signal; 3 the ticker's phase (0 wait, 1
 // scroll, 2 leave).
 extern uint8_t title_flags[4];
+// The title marks the title sequence raises: the first at its start, the two
+// others when layer 2 has risen 144 lines.
+extern uint8_t title_mark;
+extern uint8_t title_marks[2];
+
+// The ticker's start (the title sequence's set-up): its 64 colours into the
+// title rows of palette set 8 (rows 8 to 11), the 17 pieces of type 112
+// (sub-types 0-16) at y 0 across the screen, its phase 0. The sequence sets
+// the phase to 1 once it runs; the last piece (sub-type 16) ends the
+// sequence's entry when it has scrolled off (it raises the screen's step
+// flag).
+void title_letters_spawn();
+constexpr int kTickerPieces = 17;
+constexpr int kTickerFirstColour = 8 * 256 + 128;
+
 // The skit's shared state.
 struct TitleSkitState {
     int16_t timer;

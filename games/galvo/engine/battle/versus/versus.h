@@ -4,6 +4,9 @@
 // task (`versus_mode_task`, the battle engine's versus; the flow's wireless
 // versus is a task of its own) that runs an engine step a frame, and a
 // second one in the same frame when the game speed asks for it.
+// The title menu's versus item and a wireless game start the flow's task
+// (engine/versus/); no menu of this edition starts this one. It is kept whole
+// and tested as the engine's mode, for an edition that gives it a menu item.
 #pragma once
 #include <cstdint>
 

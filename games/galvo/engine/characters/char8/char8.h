@@ -72,6 +72,11 @@ int8_t char8_cpu_attack_start();
 // round; and the palette put back from the copy the init saved.
 void char_state_dispatch();
 void char8_palette_restore();
+// The knock-out's refresh of the companion (the first attached object): in
+// use again, owned by the fighter, in its side's palette (5 on side 0, 20
+// on side 1), whatever a flash or a hit left in it. A fighter without a
+// companion has nothing refreshed.
+void char8_companion_refresh(FighterRecord& f);
 
 // Our boxes and hold points; `module` 0 the pad-driven copy, 1 the computer's.
 const uint32_t* char8_body_box_set(int module);

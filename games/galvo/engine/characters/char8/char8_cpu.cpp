@@ -14,7 +14,7 @@
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 

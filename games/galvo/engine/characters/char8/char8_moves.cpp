@@ -238,6 +238,14 @@ void char8_attach_objects(FighterRecord& f) {
     }
 }
 
+void char8_companion_refresh(FighterRecord& f) {
+    ObjectHead* o = f.attached_object.get();
+    if (o == nullptr) return;
+    o->in_use = 1;
+    o->owner = &f;
+    o->palette = int16_t(f.side == 1 ? 20 : 5);
+}
+
 void char8_rush_body(FighterRecord& f, uint8_t strength) {
     Char8Work& w = char8_work(f);
     if (strength > 2) strength = 2;

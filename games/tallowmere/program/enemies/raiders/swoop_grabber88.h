@@ -55,7 +55,10 @@ extern const std::array<int16_t, 8> kDiveAttack;   // by difficulty / 2
 
 // What the two sources share (A0 = the grabber in `me`).
 // Lets go of the player in +102: while he is still held (+4 and +5 both 4)
-// and not by another object, he is released; +102 = 0.
+// and not by another object, he is released; +102 = 0. Every road on which
+// the grabber lets go (a knock-back, its defeat, a capture blow in the swoop,
+// the player's escape) calls it, so no player is left held with nobody
+// carrying him.
 void let_go(const ObjectRun& me);
 // Routine 4 entered from the flight's hit check, in the frame of the hit.
 void hit_start(const ObjectRun& me);
