@@ -30,6 +30,7 @@ endfunction()
 # build, and ctest has none.
 function(console_test name)
   cmake_parse_arguments(T "ALL_LONG" "LABEL" "SOURCES;LIBS;LONG" ${ARGN})
+  shelf_unity_sources(${name} T_SOURCES ${T_SOURCES})
   if(SHELF_FUZZ OR (SHELF_SANITIZE AND T_ALL_LONG))
     add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
@@ -147,4 +148,185 @@ function(shelf_build_paths target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_build_paths.cpp)
   file(GENERATE OUTPUT ${out} CONTENT "${text}")
   target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# shelf_unity_sources(<target> <out var> <sources...>): a test program's test
+# files (*_test.cpp) compiled SHELF_UNITY_BATCH at a time, each batch one
+# source that includes them in turn; the other sources as they are. Most of a
+# test file's compile time goes to the headers it includes (gtest's and the
+# console's), which a batch reads once.
+# A batch keeps each file's names its own: the headers that the batch's files
+# include come first, then each file inside a namespace of its own
+# (shelf_unity_<n>), where every namespace the file opens sees the one of the
+# same name outside (a using-directive). So two files may define the same name
+# at file scope, in an anonymous namespace or not, a file's using-directives
+# reach no other file, and each macro a file defines is undefined after it.
+# What a test file may not do in a batch: define a name that another file
+# declares (a header's function or class member; nothing outside a test file
+# calls into it), or qualify a name of its own from the global namespace
+# (`::name`). A file that must is marked with the source property
+# SHELF_UNITY_ALONE, and compiles on its own.
+# The batch sources, written into the build, name the test files and headers by
+# their path from the checkout's root (found through its include folder), so
+# they are the same in every clone and the compiler cache serves them to each.
+# -DSHELF_UNITY=OFF compiles every test file on its own.
+option(SHELF_UNITY "Compile a test program's test files in batches" ON)
+# shelf_unity_alone(<test files...>): these test files (paths from the calling
+# folder) compile on their own, outside the batches: files whose headers cannot
+# be read in one unit with their neighbours' (two headers of one namespace
+# defining the same name).
+function(shelf_unity_alone)
+  foreach(file ${ARGN})
+    get_filename_component(path ${file} ABSOLUTE)
+    if(NOT EXISTS ${path})
+      message(FATAL_ERROR "shelf_unity_alone: no test file ${file}")
+    endif()
+    set_source_files_properties(${path} PROPERTIES SHELF_UNITY_ALONE ON)
+  endforeach()
+endfunction()
+set(SHELF_UNITY_BATCH 10 CACHE STRING "Test files in one batch of a test program")
+function(shelf_unity_sources target out)
+  set(tests)
+  set(rest)
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    get_source_file_property(alone ${path} SHELF_UNITY_ALONE)
+    if(SHELF_UNITY AND path MATCHES "_test\\.cpp$" AND NOT alone)
+      _shelf_unity_scan(${path} usable)
+      if(usable)
+        list(APPEND tests ${path})
+        continue()
+      endif()
+    endif()
+    list(APPEND rest ${source})
+  endforeach()
+  list(LENGTH tests count)
+  if(count LESS 2)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT tests)
+  set(batches)
+  set(group)
+  foreach(path ${tests})
+    list(APPEND group ${path})
+    list(LENGTH group n)
+    if(n EQUAL SHELF_UNITY_BATCH)
+      list(LENGTH batches b)
+      _shelf_unity_write(${target} ${b} "${group}")
+      list(APPEND batches ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${b}.cpp)
+      set(group)
+    endif()
+  endforeach()
+  if(group)
+    list(LENGTH batches b)
+    _shelf_unity_write(${target} ${b} "${group}")
+    list(APPEND batches ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${b}.cpp)
+  endif()
+  # The test files stay in the target, not compiled on their own, so that the
+  # build's lists (and IDEs) still show them; a change to one rebuilds its batch.
+  set_source_files_properties(${tests} PROPERTIES HEADER_FILE_ONLY ON)
+  set(${out} ${batches} ${tests} ${rest} PARENT_SCOPE)
+endfunction()
+
+# What a batch needs of a test file, kept as global properties: its includes
+# (a header of the tree by its path from the root, a system header in <>), the
+# namespaces it opens at file scope, the macros it defines. `usable` is false
+# for a file that includes something that cannot come first (a header of the
+# tree without `#pragma once`, or one not found), which compiles on its own.
+function(_shelf_unity_scan path usable)
+  get_property(done GLOBAL PROPERTY SHELF_UNITY_SCANNED_${path} SET)
+  if(NOT done)
+    get_filename_component(dir ${path} DIRECTORY)
+    file(STRINGS ${path} lines REGEX "^[ \t]*(#[ \t]*(include|define)[ \t]|namespace [A-Za-z_][A-Za-z0-9_:]*[ \t]*{)")
+    set(includes)
+    set(spaces)
+    set(macros)
+    set(ok TRUE)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        list(APPEND includes "<${CMAKE_MATCH_1}>")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(name ${CMAKE_MATCH_1})
+        if(EXISTS ${dir}/${name})
+          get_filename_component(header ${dir}/${name} ABSOLUTE)
+        elseif(EXISTS ${CMAKE_SOURCE_DIR}/${name})
+          set(header ${CMAKE_SOURCE_DIR}/${name})
+        else()
+          set(ok FALSE)
+          continue()
+        endif()
+        file(STRINGS ${header} once REGEX "^#pragma once" LIMIT_COUNT 1)
+        if(NOT once)
+          set(ok FALSE)
+        endif()
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+        list(APPEND includes "\"${relative}\"")
+      elseif(line MATCHES "^[ \t]*#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
+        list(APPEND macros ${CMAKE_MATCH_1})
+      elseif(line MATCHES "^namespace ([A-Za-z_][A-Za-z0-9_:]*)[ \t]*{")
+        # Each enclosing name of a nested one (a, a::b) is opened too.
+        string(REPLACE "::" ";" parts ${CMAKE_MATCH_1})
+        set(prefix "")
+        foreach(part ${parts})
+          if(prefix)
+            set(prefix "${prefix}::${part}")
+          else()
+            set(prefix ${part})
+          endif()
+          list(APPEND spaces ${prefix})
+        endforeach()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES spaces)
+    set_property(GLOBAL PROPERTY SHELF_UNITY_SCANNED_${path} TRUE)
+    set_property(GLOBAL PROPERTY SHELF_UNITY_OK_${path} ${ok})
+    set_property(GLOBAL PROPERTY SHELF_UNITY_INCLUDES_${path} "${includes}")
+    set_property(GLOBAL PROPERTY SHELF_UNITY_SPACES_${path} "${spaces}")
+    set_property(GLOBAL PROPERTY SHELF_UNITY_MACROS_${path} "${macros}")
+  endif()
+  get_property(ok GLOBAL PROPERTY SHELF_UNITY_OK_${path})
+  set(${usable} ${ok} PARENT_SCOPE)
+endfunction()
+
+# A batch source, rewritten only when its text changes (so that a new configure
+# run compiles nothing again).
+function(_shelf_unity_write target batch files)
+  set(head "")
+  set(body "")
+  set(seen)
+  set(declared)
+  set(index 0)
+  foreach(path ${files})
+    get_property(includes GLOBAL PROPERTY SHELF_UNITY_INCLUDES_${path})
+    get_property(spaces GLOBAL PROPERTY SHELF_UNITY_SPACES_${path})
+    get_property(macros GLOBAL PROPERTY SHELF_UNITY_MACROS_${path})
+    foreach(include IN LISTS includes)
+      if(NOT include IN_LIST seen)
+        list(APPEND seen "${include}")
+        string(APPEND head "#include ${include}\n")
+      endif()
+    endforeach()
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+    set(space shelf_unity_${index})
+    string(APPEND body "\nnamespace ${space} {\n")
+    foreach(name ${spaces})
+      if(NOT name IN_LIST declared)
+        list(APPEND declared ${name})
+      endif()
+      string(APPEND body "namespace ${name} { using namespace ::${name}; }\n")
+    endforeach()
+    string(APPEND body "#include \"${relative}\"\n}  // namespace ${space}\n")
+    foreach(macro ${macros})
+      string(APPEND body "#undef ${macro}\n")
+    endforeach()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(spaces_text "")
+  foreach(name ${declared})
+    string(APPEND spaces_text "namespace ${name} {}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp
+       CONTENT "// Written by the build (cmake/ConsoleImage.cmake): test files of ${target} compiled together.\n${head}\n${spaces_text}${body}"
+       @ONLY)
 endfunction()

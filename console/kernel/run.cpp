@@ -210,11 +210,15 @@ bool read_program_start(const std::string& dir, ProgramStartRecord* out, std::st
 // it from a host thread of its own: when the kernel's progress count (every
 // switch and every step of the clock) has not moved for
 // RunConfig::watchdog_seconds of host time while a console thread runs, the
-// program stops with a message naming the thread.
+// program stops with a message naming the thread. A run whose watchdog_seconds
+// is 0 has none, and no host thread but its own.
 class Watchdog {
 public:
-    Watchdog() : thread_([this] { watch(); }) {}
+    Watchdog() {
+        if (config().watchdog_seconds > 0) thread_ = std::thread([this] { watch(); });
+    }
     ~Watchdog() {
+        if (!thread_.joinable()) return;
         {
             std::lock_guard<std::mutex> l(m_);
             stop_ = true;

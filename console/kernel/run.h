@@ -48,7 +48,7 @@ struct RunConfig {
     DateTime start_time = {2026, 1, 1, 9, 0, 0, 0};
     uint32_t stall_seconds = 120;  // "user_main" idle this long in console time stops the run
     uint64_t time_limit_seconds = 0;  // console time after which the run stops as a stall; 0 = none
-    uint32_t watchdog_seconds = 60;  // host time a thread may run without blocking before the program stops
+    uint32_t watchdog_seconds = 60;  // host time a thread may run without blocking before the program stops; 0 = no watchdog
     uint32_t missing_file_opens = 200;  // failed opens of one disc file in a row that stop the run
     // System parameters.
     int language = 1;           // English

@@ -8,11 +8,15 @@
 // task's join tasks would end the game in its second frame. A record whose
 // player 1 is active with a class decided skips the class select: its run
 // reaches the play frames (game mode 12 at the start of a frame).
+// An input takes some 70 ms (a console run of 60 frames), so the test
+// command's stage fuzzes fewer of them:
+// fuzz ci runs: 300
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "console/graphics/display.h"
+#include "console/graphics/ge_testhooks.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/run.h"
 #include "fuzz/support/console_session.h"
@@ -41,9 +45,12 @@ int play_watch(uint32_t, void*) {
 
 // 60 frames of the program from the reset with the game-mode task on slot
 // 0x00; the restored records (above the cleared low work RAM) stay. True when
-// a frame of play came.
+// a frame of play came. What is checked is the game's state, never a picture:
+// the frames' draws are taken as commands without their pixels, which were
+// nine tenths of an input's time.
 bool restored_game_play() {
     using namespace tallowmere;
+    const console::test::NoPixels no_pixels;
     console::RunConfig config = fuzz::session_config();
     config.frames = 60;
     g_played = false;

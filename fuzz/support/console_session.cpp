@@ -14,6 +14,11 @@ const console::RunConfig& session_config() {
         // a hang of the code under test.
         c.stall_seconds = 10;
         c.time_limit_seconds = 60;
+        // No watchdog thread: its loop would run once a second of host time,
+        // and its coverage, which follows the machine's load, would steer the
+        // fuzzing. An input that never blocks is caught by libFuzzer's own
+        // time limit (-timeout).
+        c.watchdog_seconds = 0;
         return c;
     }();
     return config;
