@@ -3,7 +3,7 @@
 // padded with zeros), its next byte the side-enable mask. The fight task's
 // new game takes the record back and goes on through the round set-up to the
 // next-opponent screen. Whatever the bytes: the select is never shown, the
-// flow reaches the next-opponent screen in three frames, the fighters'
+// flow reaches the next-opponent screen, the fighters'
 // characters and the stage lie inside their tables, and the game's flow words
 // stay inside the fight's tables. The session's disc holds our sound-bank
 // files, which the round's set-up reads.
@@ -39,6 +39,8 @@
 #include "games/galvo/engine/interface/save_block_impl.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "console/kernel/kernel.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/save_content.h"
 #include "fuzz/support/require.h"
@@ -84,13 +86,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         content->block = block;
         content->changed = 1;
 
-        for (int frame = 0; frame < 4; ++frame) {
-            fight_frame();
+        // The fight task in its slot, as the program runs it: the new game
+        // sleeps a frame of its own and the round's loads wait on the disc.
+        game_threads_init();
+        game_thread_set(0, [] {
+            for (;;) {
+                fight_frame();
+                task_sleep(1);
+            }
+        });
+        for (int frame = 0; frame < 600 && game_flow.step != 1; ++frame) {
+            game_thread_scheduler();
+            console::DelayThread(16667);
             require(game_flow.mode == 1, "mode");
-            require(game_flow.phase == 1 || game_flow.phase == 2, "phase");
+            require(game_flow.phase >= 0 && game_flow.phase <= 2, "phase");
+            require(loaded_select == 0, "the select was shown");
             require(game_flow.step >= 0 && game_flow.step <= 1, "step");
-            if (game_flow.step == 1) break;
         }
+        game_threads_kill();
         require(game_flow.phase == 2 && game_flow.step == 1, "the next-opponent screen not reached");
         require(loaded_select == 0 && select_state.step == 0, "the select was shown");
         require(save_content_is_dirty() == 0, "the checkpoint was not taken");
