@@ -3,8 +3,8 @@
 // the tracks.
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bosses/heavy_boss.h"
 #include "games/mira2/objects/bosses/heavy_boss_scripts.h"
 #include "games/mira2/objects/bullets/bullets.h"

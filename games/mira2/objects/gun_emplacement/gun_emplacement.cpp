@@ -1,8 +1,8 @@
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/engine/object_run.h"

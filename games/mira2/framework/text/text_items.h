@@ -1,0 +1,36 @@
+// The game's text data (constant data of our own): the glyph table of big and
+// tall characters, the five gauge items, the text items the module shows, the
+// position table and the hidden-cell table.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "games/mira2/framework/text/printing.h"
+
+namespace mira2 {
+
+// 0-39 the place labels of the high-score table (four big glyphs each), 40-49
+// the big digits, 50-75 the big letters A-Z, 76-85 the tall digits, 86-111
+// the tall letters A-Z.
+extern const std::array<uint16_t, 112> glyph_table;
+constexpr int kGlyphBigDigits = 40, kGlyphBigLetters = 50, kGlyphTallDigits = 76, kGlyphTallLetters = 86;
+
+// A bar of 15 cells in five lengths: gauge_items[k] fills 3 (k + 1) cells.
+extern const uint16_t* const gauge_items[5];
+bool is_gauge_item(const void* item);
+
+extern const TextPosition text_positions[];
+extern const int text_position_count;
+
+extern const uint16_t* const hidden_cells[];
+extern const int hidden_cell_count;
+
+// Items of the test card: a heading listed in the position table, a line of
+// two lines, and a 16-bit caption with a double line break that planes 0 and
+// 1 print one line tighter.
+extern const uint8_t* const item_card_heading;
+extern const uint8_t* const item_card_lines;
+extern const uint16_t* const item_card_caption;
+extern const uint8_t* const item_card_typed;
+
+}  // namespace mira2
