@@ -37,12 +37,6 @@ TextCursor put_tall_char(uint16_t glyph, uint16_t attribute, TextCursor cell) {
     return text_cell_next(cell);
 }
 
-const int8_t* text_pos_lookup(const void* item) {
-    for (int i = 0; i < text_position_count; ++i)
-        if (text_positions[i].item == item) return text_positions[i].position;
-    return nullptr;
-}
-
 namespace {
 
 struct Head {
@@ -100,6 +94,13 @@ const uint16_t* walk16(const uint16_t* item, int32_t plane, int32_t x, int32_t y
     return p;
 }
 
+// One plane at the item's own position, for either kind.
+template <typename Item, typename Walk>
+const Item* print_at_head(const Item* item, int32_t plane, Walk walk, bool erase) {
+    const Head h = head_of(item);
+    return walk(item, plane, h.x, h.y, h.attribute, erase);
+}
+
 // text_print's steps for either kind: the listed per-plane positions (and the
 // gauge attributes) or the item's own position in all three planes; the
 // result is plane 0's.
@@ -123,34 +124,19 @@ const Item* print3(const Item* item, Walk walk, bool erase) {
 
 }  // namespace
 
-const uint8_t* text_put_plane(const uint8_t* item, int32_t plane) {
-    const Head h = head_of(item);
-    return walk8(item, plane, h.x, h.y, h.attribute, false);
-}
-const uint8_t* text_erase_plane(const uint8_t* item, int32_t plane) {
-    const Head h = head_of(item);
-    return walk8(item, plane, h.x, h.y, h.attribute, true);
-}
+const uint8_t* text_put_plane(const uint8_t* item, int32_t plane) { return print_at_head(item, plane, walk8, false); }
+const uint8_t* text_erase_plane(const uint8_t* item, int32_t plane) { return print_at_head(item, plane, walk8, true); }
 const uint8_t* text_print(const uint8_t* item) { return print3(item, walk8, false); }
 const uint8_t* text_erase(const uint8_t* item) { return print3(item, walk8, true); }
 
 const uint16_t* text16_put_plane(const uint16_t* item, int32_t plane) {
-    const Head h = head_of(item);
-    return walk16(item, plane, h.x, h.y, h.attribute, false);
+    return print_at_head(item, plane, walk16, false);
 }
 const uint16_t* text16_erase_plane(const uint16_t* item, int32_t plane) {
-    const Head h = head_of(item);
-    return walk16(item, plane, h.x, h.y, h.attribute, true);
+    return print_at_head(item, plane, walk16, true);
 }
 const uint16_t* text16_print(const uint16_t* item) { return print3(item, walk16, false); }
 const uint16_t* text16_erase(const uint16_t* item) { return print3(item, walk16, true); }
-
-int32_t text16_is_hidden(const uint16_t* cell, int32_t plane) {
-    if (plane != 0 && plane != 1) return 0;
-    for (int i = 0; i < hidden_cell_count; ++i)
-        if (hidden_cells[i] == cell) return 1;
-    return 0;
-}
 
 void text_type_click(const uint8_t* item) {
     const Head h = head_of(item);

@@ -30,7 +30,8 @@ struct TextPosition {
     int8_t position[6];
 };
 
-// The six position bytes of a listed item, or null.
+// The six position bytes of a listed item, or null (text_items.cpp, with the
+// table).
 const int8_t* text_pos_lookup(const void* item);
 
 const uint8_t* text_put_plane(const uint8_t* item, int32_t plane);
@@ -42,6 +43,8 @@ const uint16_t* text16_put_plane(const uint16_t* item, int32_t plane);
 const uint16_t* text16_print(const uint16_t* item);
 const uint16_t* text16_erase_plane(const uint16_t* item, int32_t plane);
 const uint16_t* text16_erase(const uint16_t* item);
+// Whether a cell of a 16-bit item is left out in planes 0 and 1: the cells
+// the hidden-cell table lists (text_items.cpp, with the table).
 int32_t text16_is_hidden(const uint16_t* cell, int32_t plane);
 
 // Types the item into the three planes: a character, the click (sound

@@ -1,6 +1,6 @@
 // The game's text data (constant data of our own): the glyph table of big and
-// tall characters, the five gauge items, the text items the module shows, the
-// position table and the hidden-cell table.
+// tall characters, the five gauge items, the position table and the
+// hidden-cell table, with their lookups (printing.h).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -24,13 +24,5 @@ extern const int text_position_count;
 
 extern const uint16_t* const hidden_cells[];
 extern const int hidden_cell_count;
-
-// Items of the test card: a heading listed in the position table, a line of
-// two lines, and a 16-bit caption with a double line break that planes 0 and
-// 1 print one line tighter.
-extern const uint8_t* const item_card_heading;
-extern const uint8_t* const item_card_lines;
-extern const uint16_t* const item_card_caption;
-extern const uint8_t* const item_card_typed;
 
 }  // namespace mira2

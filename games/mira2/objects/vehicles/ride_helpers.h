@@ -9,8 +9,6 @@
 
 namespace mira2 {
 
-// fixed_pixels under the name the gun emplacement's family calls it by.
-constexpr int32_t to_fixed(int32_t pixels) { return fixed_pixels(pixels); }
 // A velocity's move in 16.16 (1/256 pixel a frame times 256).
 constexpr int32_t velocity_step(int16_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int32_t>(v)) << 8); }
 

@@ -17,6 +17,7 @@
 #include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/frame/picture_fixture.h"
+#include "games/mira2/tests/support/test_card_items.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
 

@@ -12,6 +12,7 @@
 #include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/task_fixture.h"
+#include "games/mira2/tests/support/test_card_items.h"
 
 namespace {
 

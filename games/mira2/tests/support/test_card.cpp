@@ -12,6 +12,7 @@
 #include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/framework/common/work_area.h"
+#include "games/mira2/tests/support/test_card_items.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
