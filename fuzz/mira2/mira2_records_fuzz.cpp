@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "fuzz/support/console_session.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/shell/option_record.h"
 #include "games/mira2/shell/save_block.h"

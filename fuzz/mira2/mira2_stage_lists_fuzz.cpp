@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/events/event_walk.h"

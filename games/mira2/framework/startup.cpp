@@ -1,29 +1,29 @@
 // main, the cycle of play and the way out. main keeps the SaveImage and the
 // boot block on its own stack for the whole run and globals point at them;
-// the task stacks are the scheduler's console contexts (tasks.h), so main
+// the task stacks are the scheduler's console contexts (tasks/tasks.h), so main
 // keeps no stack area of its own for them.
 #include "games/mira2/framework/startup.h"
 
 #include <cstring>
 
-#include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/frame/clears.h"
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/loaders/object_data.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/renderer/colours.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/prims.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/frame/colours.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/prims.h"
 #include "games/mira2/framework/screens/screen_texts.h"
 #include "games/mira2/framework/screens/title_screen.h"
-#include "games/mira2/framework/sound.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
-#include "games/mira2/framework/waits.h"
-#include "games/mira2/framework/work_area.h"
+#include "games/mira2/framework/sound/sound.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
+#include "games/mira2/framework/tasks/waits.h"
+#include "games/mira2/framework/common/work_area.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/gs.h"

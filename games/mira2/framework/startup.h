@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "console/kernel/contexts.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 
 namespace mira2 {
 

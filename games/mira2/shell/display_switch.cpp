@@ -1,6 +1,6 @@
 #include "games/mira2/shell/display_switch.h"
 
-#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
 #include "shell/graphics/menus/display_scene.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/windows/window_mng.h"

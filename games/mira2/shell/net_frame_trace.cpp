@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/util/fnv1a.h"
 #include "shell/save/system_data.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
 #include "games/mira2/shell/game_interface.h"
 #include "games/mira2/shell/option_menu.h"
 #include "games/mira2/shell/option_record.h"

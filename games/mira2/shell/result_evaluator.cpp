@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "shell/save/save_block.h"
 
 namespace mira2 {

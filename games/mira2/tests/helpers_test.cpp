@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/common/helpers.h"
 
 namespace {
 

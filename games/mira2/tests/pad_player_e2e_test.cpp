@@ -23,7 +23,7 @@
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/tests/program_fixture.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/pads/pads.h"
 #include "games/mira2/tests/sound_pads_fixture.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/settings_store.h"

@@ -4,7 +4,7 @@
 // dropped, effects and music handed to the sound back end.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/tests/sound_pads_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/mira2/framework/sound.h"
+#include "games/mira2/framework/sound/sound.h"
 #include "games/mira2/tests/sound_pads_fixture.h"
 #include "shell/platform/sound/sound_api.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "testing/harness/run_console.h"
 
 namespace mira2_test {

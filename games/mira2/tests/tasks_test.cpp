@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/kernel/contexts_testhooks.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/tests/task_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "testing/harness/stack_overrun.h"

@@ -10,7 +10,7 @@
 #include "console/audio/music_testhooks.h"
 #include "console/audio/sas_testhooks.h"
 #include "console/kernel/kernel_testhooks.h"
-#include "games/mira2/framework/sound_tables.h"
+#include "games/mira2/framework/sound/sound_tables.h"
 #include "games/mira2/tests/startup_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/sound/bgm.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/tests/task_fixture.h"
 
 namespace {

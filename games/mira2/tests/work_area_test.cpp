@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "games/mira2/framework/work_area.h"
+#include "games/mira2/framework/common/work_area.h"
 
 namespace {
 

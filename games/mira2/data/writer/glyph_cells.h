@@ -1,5 +1,5 @@
 // Our letters in the object data's 8 x 8 cells, at the glyph codes MIRA2's
-// texts write (framework/text_planes.h, framework/text_items.cpp): the small
+// texts write (framework/text/text_planes.h, framework/text/text_items.cpp): the small
 // digits 0-15 (hexadecimal), the printable characters at their own codes
 // (code 125 the times sign, 127 the gauges' full bar cell), the big digits
 // and letters (2 x 2 cells: g, g + 1 above, g + 16, g + 17 below), the tall

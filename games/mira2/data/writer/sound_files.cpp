@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "games/mira2/framework/sound_tables.h"
+#include "games/mira2/framework/sound/sound_tables.h"
 #include "tools/testdisc/adpcm_writer.h"
 #include "tools/testdisc/le_bytes.h"
 #include "tools/testdisc/music_track.h"

@@ -1,5 +1,5 @@
 // Our music and effect files (BGM.DAT, SE.DAT in PSX_DATA), laid out by the
-// module's sound tables (framework/sound_tables.h).
+// module's sound tables (framework/sound/sound_tables.h).
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -8,17 +8,17 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/frame/clears.h"
 #include "games/mira2/framework/flow/flow_common.h"
 #include "games/mira2/framework/flow/flow_tables.h"
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/stage_load.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/framework/startup.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/scores/scores.h"
 #include "games/mira2/objects/entry/entry.h"
 #include "games/mira2/objects/fades/fades.h"

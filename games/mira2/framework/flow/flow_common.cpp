@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/frame/clears.h"
 #include "games/mira2/framework/flow/flow_tables.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 
 namespace mira2 {

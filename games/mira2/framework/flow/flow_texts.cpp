@@ -3,27 +3,11 @@
 #include <array>
 #include <cstddef>
 
+#include "games/mira2/framework/text/item_forms.h"
+
 namespace mira2 {
 
 namespace {
-
-template <size_t N>
-constexpr std::array<uint8_t, N + 3> item8(int x, int y, uint16_t attribute, const char (&text)[N]) {
-    std::array<uint8_t, N + 3> a{};
-    a[0] = static_cast<uint8_t>(x);
-    a[1] = static_cast<uint8_t>(y);
-    a[2] = static_cast<uint8_t>(attribute & 0xFF);
-    a[3] = static_cast<uint8_t>(attribute >> 8);
-    for (size_t i = 0; i + 1 < N; ++i) a[4 + i] = static_cast<uint8_t>(text[i]);
-    return a;
-}
-
-constexpr uint16_t head(int x, int y) { return static_cast<uint16_t>((x & 0xFF) | (y & 0xFF) << 8); }
-// Tall letters A-Z as the glyph table has them.
-constexpr uint16_t tall(char c) {
-    const int n = c - 'A';
-    return static_cast<uint16_t>(n < 7 ? 681 + n : n < 23 ? 704 + (n - 7) : 736 + (n - 23));
-}
 
 constexpr auto kStageClear = item8(18, 10, 3, "STAGE    CLEAR@");
 constexpr auto kFinalClear = item8(18, 10, 3, "FINAL STAGE CLEAR@");
@@ -52,15 +36,16 @@ constexpr auto kPanel2 = item8(17, 5, 4, "PUSH START@");
 constexpr auto kPanel3 = item8(33, 5, 4, "PUSH START@");
 constexpr auto kContinueBox = item8(18, 16, 4, "CONTINUE ?@");
 
-constexpr std::array<uint16_t, 12> kGameOverTitle = {head(20, 14), 3, tall('G'), tall('A'), tall('M'), tall('E'),
-                                                      32, tall('O'), tall('V'), tall('E'), tall('R'), 0x4040};
-constexpr std::array<uint16_t, 15> kSelectTitle = {head(16, 4), 2, tall('S'), tall('T'), tall('A'), tall('G'),
-                                                    tall('E'), 32, tall('S'), tall('E'), tall('L'), tall('E'),
-                                                    tall('C'), tall('T'), 0x4040};
-constexpr std::array<uint16_t, 7> kChoiceSelect = {tall('S'), tall('E'), tall('L'), tall('E'), tall('C'), tall('T'),
-                                                    0x4040};
-constexpr std::array<uint16_t, 7> kChoiceNormal = {tall('N'), tall('O'), tall('R'), tall('M'), tall('A'), tall('L'),
-                                                    0x4040};
+constexpr std::array<uint16_t, 12> kGameOverTitle = {
+    text_head(20, 14), 3, tall_char('G'), tall_char('A'), tall_char('M'), tall_char('E'), 32,
+    tall_char('O'), tall_char('V'), tall_char('E'), tall_char('R'), 0x4040};
+constexpr std::array<uint16_t, 15> kSelectTitle = {
+    text_head(16, 4), 2, tall_char('S'), tall_char('T'), tall_char('A'), tall_char('G'), tall_char('E'), 32,
+    tall_char('S'), tall_char('E'), tall_char('L'), tall_char('E'), tall_char('C'), tall_char('T'), 0x4040};
+constexpr std::array<uint16_t, 7> kChoiceSelect = {tall_char('S'), tall_char('E'), tall_char('L'), tall_char('E'),
+                                                    tall_char('C'), tall_char('T'), 0x4040};
+constexpr std::array<uint16_t, 7> kChoiceNormal = {tall_char('N'), tall_char('O'), tall_char('R'), tall_char('M'),
+                                                    tall_char('A'), tall_char('L'), 0x4040};
 constexpr uint8_t kPressStart[] = "  PRESS START BUTTON TO PLAY  @";
 
 }  // namespace
@@ -94,7 +79,7 @@ const uint8_t* const item_continue_box = kContinueBox.data();
 
 const uint16_t* const item_select_title = kSelectTitle.data();
 const TextString16 select_choices[2] = {{18, 10, kChoiceSelect.data()}, {18, 13, kChoiceNormal.data()}};
-uint16_t item_select_stage[10] = {head(20, 16), 2, 32, 32, 32, 0x2F2F, 32, 32, 32, 0x4040};
+uint16_t item_select_stage[10] = {text_head(20, 16), 2, 32, 32, 32, 0x2F2F, 32, 32, 32, 0x4040};
 const TextString select_press_start = {15, 0, kPressStart};
 
 }  // namespace mira2

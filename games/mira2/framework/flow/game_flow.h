@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "games/mira2/objects/frame_chain.h"
-#include "games/mira2/framework/player_state.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/state/player_state.h"
+#include "games/mira2/framework/text/text_planes.h"
 
 namespace mira2 {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/pcg.h"
 #include "games/mira2/objects/world/stage_lists.h"

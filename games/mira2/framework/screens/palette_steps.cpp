@@ -1,6 +1,6 @@
 #include "games/mira2/framework/screens/palette_steps.h"
 
-#include "games/mira2/framework/palettes.h"
+#include "games/mira2/framework/palettes/palettes.h"
 
 namespace mira2 {
 

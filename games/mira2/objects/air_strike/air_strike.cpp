@@ -1,9 +1,9 @@
 // The air strike of stage index 4: a controller that, on stage switch 2,
 // launches five rockets; they climb away to the right and come back diving
 // onto points around the ridden vehicle, where they burst as shells do.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"

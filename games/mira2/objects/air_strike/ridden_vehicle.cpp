@@ -1,7 +1,7 @@
 // The ridden vehicle of stage index 4 (boarded as a carrier, contact kind
 // 16) and the stage's animated decoration.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"

@@ -1,8 +1,8 @@
 // The timed barrier of stage index 5: an unseen post between two pylons
 // that, when the nearest player left of it comes within 32 pixels, shows a
 // warning, hurts on contact for 96 frames, rests and watches again.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
 #include "games/mira2/objects/engine/object_run.h"

@@ -3,8 +3,8 @@
 // the hit, the bullet and the companion.
 #include "games/mira2/objects/ambush/ambush.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/ambush/ambush_scripts.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"

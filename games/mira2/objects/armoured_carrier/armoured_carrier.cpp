@@ -1,7 +1,7 @@
 #include "games/mira2/objects/armoured_carrier/armoured_carrier.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/armoured_carrier/carrier_scripts.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/emplacements/seat_markers.h"

@@ -5,14 +5,14 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/frame/clears.h"
 #include "games/mira2/framework/flow/flow_common.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/bosses/bastion_data.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"

@@ -3,10 +3,10 @@
 // missile, the core's turret commands, and the hatch soldier.
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/bosses/bastion.h"
 #include "games/mira2/objects/bosses/bastion_data.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"

@@ -1,7 +1,7 @@
 // The bosses' damage gauge.
 #include "games/mira2/objects/bosses/boss_gauge.h"
 
-#include "games/mira2/framework/printing.h"
+#include "games/mira2/framework/text/printing.h"
 
 namespace mira2 {
 

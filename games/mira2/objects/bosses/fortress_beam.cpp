@@ -3,9 +3,9 @@
 // after the turret with a lag and retracts from its tip.
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bosses/fortress.h"
 #include "games/mira2/objects/bosses/fortress_data.h"
 #include "games/mira2/objects/bosses/fortress_scripts.h"

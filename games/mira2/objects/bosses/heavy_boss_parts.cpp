@@ -3,8 +3,8 @@
 // the tracks.
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bosses/heavy_boss.h"
 #include "games/mira2/objects/bosses/heavy_boss_scripts.h"
 #include "games/mira2/objects/bullets/bullets.h"
@@ -31,8 +31,6 @@ constexpr int kRearLeftFirst = 13, kRearLeftLast = 19;  // directions it does no
 constexpr int kMuzzleReach = 16;
 constexpr int kHatchFlashDx = 16, kHatchMissileDx = -6, kHatchDy = 14;
 constexpr uint8_t kPlateLayer = 5;
-
-void continue_after(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 Boss1MainWork* signals_of(GameObject& part) {
     GameObject* m = boss1_main_of(part);
@@ -70,13 +68,13 @@ void turret_aim(GameObject& t, ScriptPos pos, int side) {
     Boss1PartWork& w = boss1_part_work(t);
     if (w.pause != 0) {
         if (--w.pause == 0) w.target = pick_target_player();
-        continue_after(t, pos);
+        obj_script_after(t, pos);
         return;
     }
     const int d = direction_to(&t.head, w.target.get());
     if (side == 0 ? d >= kTurretAArcBelow : d < kTurretBArcFrom) {
         w.pause = kTurretPause;
-        continue_after(t, pos);
+        obj_script_after(t, pos);
         return;
     }
     if (d != t.direction) {
@@ -89,7 +87,7 @@ void turret_aim(GameObject& t, ScriptPos pos, int side) {
         obj_script_exec(t, boss1_scripts.turret_fire[side][t.direction]);
         return;
     }
-    continue_after(t, pos);
+    obj_script_after(t, pos);
 }
 
 void plate_slide(GameObject& p, ScriptPos pos, int side) {
@@ -101,7 +99,7 @@ void plate_slide(GameObject& p, ScriptPos pos, int side) {
         if (++w.step == kBoss1PlateSteps) p.layer = kPlateLayer;
         boss1_follow(p);
     }
-    continue_after(p, pos);
+    obj_script_after(p, pos);
 }
 
 void hatch_launch(GameObject& h, int side) {
@@ -192,7 +190,7 @@ void boss1_front_gun_aim(GameObject& g, ScriptPos pos) {
         const int d = direction_to(&g.head, w.target.get());
         if (d < kFrontArcFirst || d > kFrontArcLast) {
             w.cooldown = 1;  // a new target next frame
-            continue_after(g, pos);
+            obj_script_after(g, pos);
             return;
         }
         if (d != g.direction) {
@@ -208,7 +206,7 @@ void boss1_front_gun_aim(GameObject& g, ScriptPos pos) {
             w.cooldown = kFrontCooldown;
         }
     }
-    continue_after(g, pos);
+    obj_script_after(g, pos);
 }
 
 void boss1_front_gun_smoke(GameObject& g, ScriptPos pos) {
@@ -220,7 +218,7 @@ void boss1_front_gun_smoke(GameObject& g, ScriptPos pos) {
     }
     spawn_point_at(g.head, 8, -10);
     puff_spawn();
-    continue_after(g, pos);
+    obj_script_after(g, pos);
 }
 
 void boss1_wreck_smoke(GameObject& g, ScriptPos pos) {
@@ -228,7 +226,7 @@ void boss1_wreck_smoke(GameObject& g, ScriptPos pos) {
     puff_spawn();
     spawn_point_at(g.head, -66, 16);
     puff_spawn();
-    continue_after(g, pos);
+    obj_script_after(g, pos);
 }
 
 bool boss1_turret_a_check(GameObject& t) { return turret_check(t, 0); }
@@ -240,17 +238,17 @@ void boss1_turret_b_aim(GameObject& t, ScriptPos pos) { turret_aim(t, pos, 1); }
 
 void boss1_flame_short(GameObject& t, ScriptPos pos) {
     flame_burst_short(t.direction, 0, t);
-    continue_after(t, pos);
+    obj_script_after(t, pos);
 }
 
 void boss1_flame_long(GameObject& t, ScriptPos pos) {
     flame_burst_long(t.direction, 0, t);
-    continue_after(t, pos);
+    obj_script_after(t, pos);
 }
 
 void boss1_turret_cooldown(GameObject& t, ScriptPos pos) {
     boss1_part_work(t).cooldown = kTurretCooldown;
-    continue_after(t, pos);
+    obj_script_after(t, pos);
 }
 
 void boss1_plate_run(GameObject& p) {
@@ -267,7 +265,7 @@ void boss1_plate_slide_b(GameObject& p, ScriptPos pos) { plate_slide(p, pos, 1);
 
 void boss1_hatch_open(GameObject& h, ScriptPos pos) {
     boss1_part_work(h).armed = 1;
-    continue_after(h, pos);
+    obj_script_after(h, pos);
 }
 
 void boss1_hatch_follow_a(GameObject& h) { hatch_follow(h, boss1_hatch_launch_a); }
@@ -306,7 +304,7 @@ void boss1_rear_gun_aim(GameObject& g, ScriptPos pos) {
             w.cooldown = kRearReload;
         }
     }
-    continue_after(g, pos);
+    obj_script_after(g, pos);
 }
 
 const ObjectHead* boss1_rightmost_player() {

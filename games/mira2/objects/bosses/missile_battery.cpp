@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/missile_battery_scripts.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"

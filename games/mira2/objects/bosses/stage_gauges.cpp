@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "games/mira2/framework/printing.h"
+#include "games/mira2/framework/text/printing.h"
 
 namespace mira2 {
 

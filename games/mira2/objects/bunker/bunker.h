@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/object_head.h"
+#include "games/mira2/framework/state/object_head.h"
 #include "games/mira2/objects/engine/game_object.h"
 
 namespace mira2 {

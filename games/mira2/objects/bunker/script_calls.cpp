@@ -1,6 +1,6 @@
 #include "games/mira2/objects/bunker/script_calls.h"
 
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bunker/bunker_data.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/segments/world_ids.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "console/kernel/memory.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bunker4/bunker4_scripts.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 
 namespace mira2 {
 

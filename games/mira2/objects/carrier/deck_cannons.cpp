@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/carrier/deck_scripts.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -27,29 +29,6 @@ constexpr int16_t kLandBox = 14;
 constexpr uint32_t kStill = kHandlerAnimStep;
 
 constexpr uint32_t h(uint32_t index) { return carrier_id(index); }
-int32_t fixed_px(int v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v)) << 16); }
-int16_t px(int32_t v) { return static_cast<int16_t>(v >> 16); }
-
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t score, uint8_t speed, uint16_t hp, int16_t box_w, int16_t box_h,
-                                uint8_t attack, uint8_t flags, uint8_t class_b, uint32_t active, uint32_t other,
-                                ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.score_kind = score;
-    d.speed_class = speed;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.attack = attack;
-    d.flags = flags;
-    d.class_b = class_b;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
-}
 
 bool anyone_in_play() {
     return std::any_of(std::begin(game_state.players), std::end(game_state.players),
@@ -63,8 +42,8 @@ int32_t plane_b_step_y() {
 
 void new_at_spawn(GameObject& o, const ObjectDescriptor& d, int16_t param) {
     obj_init(o, d, param);
-    o.head.x = fixed_px(game_state.world.spawn_x);
-    o.head.y = fixed_px(game_state.world.spawn_y);
+    o.head.x = fixed_pixels(game_state.world.spawn_x);
+    o.head.y = fixed_pixels(game_state.world.spawn_y);
 }
 
 // A new burst: the timer set again, four shots, a target and its x.
@@ -73,18 +52,19 @@ void burst_start(DeckCannonWork& w) {
     w.shots_left = kMortarBurst;
     const ObjectHead* t = pick_target_player();
     w.target = t;
-    w.target_x = std::min<int16_t>(px(t->x), kCannonTargetMaxX);
+    w.target_x = std::min<int16_t>(whole_pixels(t->x), kCannonTargetMaxX);
 }
 
 }  // namespace
 
-const ObjectDescriptor deck_cannon_kind =
-    kind(3, 7, 0, 200, 24, 16, 0, 0x1e, 1, h(kDkDeckRide), h(kDkCannonHit), deck_scripts.barrel[16]);
-const ObjectDescriptor cannon_wreck_kind = kind(2, 0, 0, 0, 0, 0, 0, 0x1f, 1, kStill, kStill, deck_scripts.wreck);
+const ObjectDescriptor deck_cannon_kind = ObjectKind(3, 0x1e, h(kDkDeckRide), h(kDkCannonHit), deck_scripts.barrel[16])
+                                             .score(7).hp(200).boxes(24, 16).class_b(1);
+const ObjectDescriptor cannon_wreck_kind = ObjectKind(2, 0x1f, kStill, kStill, deck_scripts.wreck).class_b(1);
 const ObjectDescriptor shield_block_kind =
-    kind(255, 0, 0, 1, 24, 64, 0, 0x13, 1, kStill, h(kDkShieldAbsorb), deck_scripts.shield);
+    ObjectKind(255, 0x13, kStill, h(kDkShieldAbsorb), deck_scripts.shield).hp(1).boxes(24, 64).class_b(1);
 const ObjectDescriptor mortar_shell_kind =
-    kind(1, 0, 40, 1, 3, 3, 30, 0x08, 2, h(kDkMortarStep), h(kDkMortarLand), deck_scripts.mortar_launch);
+    ObjectKind(1, 0x08, h(kDkMortarStep), h(kDkMortarLand), deck_scripts.mortar_launch)
+        .speed(40).hp(1).boxes(3, 3).attack(30).class_b(2);
 
 const OffsetPair cannon_muzzles[kDeckDirections] = {
     {-6, 16},  {-6, 16},  {-6, 16},   {-6, 16},  {-6, 16},  {-6, 16},   {-6, 16},  {-6, 16},
@@ -184,10 +164,10 @@ void cannon_aim(GameObject& cannon, ScriptPos pos) {
         cannon.direction = static_cast<uint8_t>((cannon.direction + step) & 31);
         w.aimed = 0;
     }
-    if (w.aimed && w.shots_left && std::abs(px(cannon.head.y) - 128) < 144) {
+    if (w.aimed && w.shots_left && std::abs(whole_pixels(cannon.head.y) - 128) < 144) {
         const OffsetPair& m = cannon_muzzles[cannon.direction & 31];
-        game_state.world.spawn_x = static_cast<int16_t>(px(cannon.head.x) + m.x);
-        game_state.world.spawn_y = static_cast<int16_t>(px(cannon.head.y) + m.y);
+        game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(cannon.head.x) + m.x);
+        game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(cannon.head.y) + m.y);
         if (cannon.direction >= 12 && cannon.direction <= 20) {
             --w.shots_left;
             mortar_fire(static_cast<int16_t>(w.target_x + mortar_landing_offsets[w.shots_left]), cannon);
@@ -221,7 +201,7 @@ GameObject* mortar_fire(int16_t land_x, const GameObject& cannon) {
 }
 
 void mortar_step(GameObject& shell) {
-    if (px(shell.head.x) < mortar_work(shell).land_x) {
+    if (whole_pixels(shell.head.x) < mortar_work(shell).land_x) {
         mortar_land(shell);
         return;
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/waits.h"
-#include "games/mira2/framework/work_area.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/waits.h"
+#include "games/mira2/framework/common/work_area.h"
 #include "games/mira2/objects/items/items.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/hits/hit_tests.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 
 namespace mira2 {
 

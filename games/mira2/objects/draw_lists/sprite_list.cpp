@@ -1,6 +1,6 @@
 #include "games/mira2/objects/draw_lists/sprite_list.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 
 namespace mira2 {

@@ -1,12 +1,12 @@
 // The sprite list: the draw lists turned into the renderer's 256-entry list
-// (framework/renderer/display_words.h) once a frame, at most 255 entries and
+// (framework/frame/display_words.h) once a frame, at most 255 entries and
 // an empty one after them. When the frame's sprite cost passes 400, objects
 // of lists 3 and 4 are left out on odd frames until their costs pay off the
 // excess, so that they flicker instead of overloading the display.
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/frame/display_words.h"
 #include "games/mira2/objects/engine/game_object.h"
 
 namespace mira2 {

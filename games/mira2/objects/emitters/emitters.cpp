@@ -1,7 +1,7 @@
 #include "games/mira2/objects/emitters/emitters.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

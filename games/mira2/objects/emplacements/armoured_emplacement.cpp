@@ -2,8 +2,8 @@
 // roof; a destroyed turret leaves the body as a vehicle with three seats.
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/emplacements/emplacements.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/emplacements/part_links.h"

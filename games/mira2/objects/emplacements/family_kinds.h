@@ -7,13 +7,6 @@
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/engine/object_kind.h"
 
-namespace mira2 {
-
-// The gun emplacement's tables name the kind builder by its group's name.
-using family_kind = ObjectKind;
-
-}  // namespace mira2
-
 // The initialiser of an OffsetPair[16]: radius r, one offset per even
 // direction.
 #define MIRA2_OFFSET_RING(r)                                                                                  \

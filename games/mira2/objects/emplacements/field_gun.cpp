@@ -3,8 +3,8 @@
 // that the players can board once its board marker is placed.
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/emplacements/emplacements.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"

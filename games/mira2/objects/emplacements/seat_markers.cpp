@@ -1,6 +1,6 @@
 #include "games/mira2/objects/emplacements/seat_markers.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/emplacements/turret_aim.h"
 #include "games/mira2/objects/engine/object_run.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/ending/ending.h"
 #include "games/mira2/objects/ending/ending_data.h"
 #include "games/mira2/objects/engine/object_run.h"

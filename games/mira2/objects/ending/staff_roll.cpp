@@ -1,13 +1,13 @@
 #include "games/mira2/objects/ending/staff_roll.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_items.h"
-#include "games/mira2/framework/text_planes.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_items.h"
+#include "games/mira2/framework/text/text_planes.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/ending/ending_data.h"
 
 namespace mira2 {

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/mira2/framework/flow_words.h"
-#include "games/mira2/framework/object_head.h"
+#include "games/mira2/framework/state/flow_words.h"
+#include "games/mira2/framework/state/object_head.h"
 
 namespace mira2 {
 

@@ -1,7 +1,7 @@
 #include "games/mira2/objects/events/ambient.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/world/outside_calls.h"
 
 namespace mira2 {

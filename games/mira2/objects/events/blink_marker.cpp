@@ -1,6 +1,6 @@
 #include "games/mira2/objects/events/blink_marker.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

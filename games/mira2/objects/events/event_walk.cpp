@@ -1,6 +1,6 @@
 #include "games/mira2/objects/events/event_walk.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/world/outside_calls.h"
 

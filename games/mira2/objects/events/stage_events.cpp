@@ -1,8 +1,8 @@
 #include "games/mira2/objects/events/stage_events.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/world/stage_lists.h"
 

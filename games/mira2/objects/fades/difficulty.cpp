@@ -1,4 +1,4 @@
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/objects/fades/fades.h"
 

@@ -1,8 +1,8 @@
 #include "games/mira2/objects/fades/fades.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/tasks/waits.h"
 
 namespace mira2 {
 

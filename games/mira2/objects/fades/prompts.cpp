@@ -1,6 +1,6 @@
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/fades/fades.h"
 
 namespace mira2 {

@@ -2,8 +2,8 @@
 // calls, and its death.
 #include "games/mira2/objects/grenadier/grenadier.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_run.h"

@@ -2,8 +2,8 @@
 // grenade whose arc fits the range class of the target, the release from
 // the upper body's throwing picture, and throwing again while the players
 // stay well to its left.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/grenadier/grenadier.h"

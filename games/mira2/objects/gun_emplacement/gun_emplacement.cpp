@@ -1,8 +1,8 @@
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/engine/object_run.h"
@@ -10,7 +10,7 @@
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement_scripts.h"
 #include "games/mira2/objects/world/stage_lists.h"
-#include "games/mira2/objects/vehicles/ride_helpers.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 
 namespace mira2 {
 
@@ -24,8 +24,8 @@ constexpr uint16_t kHitPoints[3][6] = {
 };
 
 void place_at(GameObject& o, const GameObject& from, const OffsetPair& at) {
-    o.head.x = from.head.x + to_fixed(at.x);
-    o.head.y = from.head.y + to_fixed(at.y);
+    o.head.x = from.head.x + fixed_pixels(at.x);
+    o.head.y = from.head.y + fixed_pixels(at.y);
 }
 
 void part_init(GameObject& o, const ObjectDescriptor& d, int16_t param, GameObject* owner) {
@@ -61,8 +61,8 @@ GameObject* emplacement_init(const uint8_t* record, uint8_t variant) {
     GameObject& mg = slots[2];
     const WorldWords& w = game_state.world;
     part_init(base, gun_emplacement_base_kind, kParamGunEmplacementBase, &base);
-    base.head.x = to_fixed(w.spawn_x);
-    base.head.y = to_fixed(w.spawn_y);
+    base.head.x = fixed_pixels(w.spawn_x);
+    base.head.y = fixed_pixels(w.spawn_y);
     base.hp = gun_emplacement_hp(game_state.flow.players_in_game, game_state.flow.stage_number);
     gun_emplacement_variant(base) = variant;
     if (record)

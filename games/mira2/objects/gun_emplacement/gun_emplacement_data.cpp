@@ -1,6 +1,7 @@
 // The gun emplacement's kinds, aim rule, offset tables and ruin blocks (the
 // offsets and blocks are our own).
 #include "games/mira2/objects/emplacements/family_kinds.h"
+#include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement_scripts.h"
 
@@ -9,14 +10,8 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor base_kind() {
-    ObjectDescriptor d = family_kind(255, 0x07, emplacements_id(kGeBaseRun), emplacements_id(kGeBaseHit),
-                              gun_emplacement_scripts.base);
-    d.attack = 10;
-    d.score_kind = 8;
-    d.touch_w = d.shot_w = 44;
-    d.touch_h = d.shot_h = 36;
-    d.class_b = 1;
-    return d;
+    return ObjectKind(255, 0x07, emplacements_id(kGeBaseRun), emplacements_id(kGeBaseHit), gun_emplacement_scripts.base)
+        .attack(10).score(8).boxes(44, 36).class_b(1);
 }
 
 #define SAME16(x, y) \
@@ -33,9 +28,9 @@ const OffsetPair mg_muzzle[16] = MIRA2_OFFSET_RING(14);
 
 const ObjectDescriptor gun_emplacement_base_kind = base_kind();
 const ObjectDescriptor gun_emplacement_cannon_kind =
-    family_kind(3, 0x1E, emplacements_id(kGeCannonRun), kHandlerAnimStep, gun_emplacement_scripts.cannon[8]);
+    ObjectKind(3, 0x1E, emplacements_id(kGeCannonRun), kHandlerAnimStep, gun_emplacement_scripts.cannon[8]);
 const ObjectDescriptor gun_emplacement_mg_kind =
-    family_kind(2, 0x1E, emplacements_id(kGeMgFollow), kHandlerAnimStep, gun_emplacement_scripts.mg[8]);
+    ObjectKind(2, 0x1E, emplacements_id(kGeMgFollow), kHandlerAnimStep, gun_emplacement_scripts.mg[8]);
 
 const TurretAimRule gun_emplacement_mg_rule = {6, 4, 176, 112, 76, ReloadOrder::kCountFirst, AlignRule::kCircular,
                                                ShotKind::kTurretBullet, mg_muzzle};

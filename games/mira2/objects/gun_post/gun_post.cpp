@@ -1,6 +1,6 @@
 #include "games/mira2/objects/gun_post/gun_post.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bullets/script_writer.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"

@@ -1,8 +1,8 @@
 #include "games/mira2/objects/hatch_boss/troop_doors.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"

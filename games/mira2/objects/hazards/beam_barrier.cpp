@@ -1,9 +1,9 @@
 // The beam barrier: a base, a top and two emitters in four consecutive
 // pool-A slots; the emitters fire a tall beam while a player stands within 31
 // pixels of them.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"

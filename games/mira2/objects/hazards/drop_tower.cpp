@@ -2,9 +2,9 @@
 // passes within 79 pixels, once, until its script rearms it.
 #include <cstdlib>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"

@@ -2,10 +2,10 @@
 // aimed lobs a shell now and then; and the plain block.
 #include <cstdlib>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/bullets/bullet_scripts.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"

@@ -1,8 +1,8 @@
 #include "games/mira2/objects/hints/hints.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/bunker/bunker_data.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

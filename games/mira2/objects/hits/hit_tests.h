@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/shots/player_shot.h"
 

@@ -2,8 +2,8 @@
 // boarded after 20 frames of unbroken contact, and of the carriers (16, 17,
 // 19, 20), boarded at the first touch. The rider's fields are set here; the
 // riding code (objects/vehicles/) takes over from the next frame.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/pads/pads.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/items/items.h"

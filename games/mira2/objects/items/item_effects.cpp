@@ -1,10 +1,10 @@
 // item_pickup and the effect table's routines but boarding (boarding.cpp).
 #include <iterator>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/work_area.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/common/work_area.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/item_boxes/item_boxes.h"
 #include "games/mira2/objects/items/items.h"

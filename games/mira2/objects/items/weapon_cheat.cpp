@@ -1,8 +1,8 @@
 // The weapon-switch cheat: the buttons whose key word is the switch key
 // (0x8000) and the stick flags whose extra-button word is, step the player to
 // the next of the four weapons.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/pads/pads.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/objects/items/items.h"
 #include "games/mira2/shell/game_interface.h"

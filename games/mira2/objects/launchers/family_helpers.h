@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/game_object.h"
 

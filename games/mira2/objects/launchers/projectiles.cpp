@@ -1,6 +1,6 @@
 #include "games/mira2/objects/launchers/projectiles.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/objects/engine/object_kind.h"

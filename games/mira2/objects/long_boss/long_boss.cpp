@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_kind.h"

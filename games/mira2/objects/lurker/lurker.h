@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "console/kernel/memory.h"
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 #include "games/mira2/objects/engine/game_object.h"
 
 namespace mira2 {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "games/mira2/objects/engine/game_object.h"
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 
 namespace mira2 {
 

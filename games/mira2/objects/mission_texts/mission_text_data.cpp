@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "games/mira2/framework/text_items.h"
+#include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/objects/mission_texts/mission_texts.h"
 
 namespace mira2 {

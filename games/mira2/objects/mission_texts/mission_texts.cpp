@@ -1,11 +1,11 @@
 #include "games/mira2/objects/mission_texts/mission_texts.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
+#include "games/mira2/framework/tasks/waits.h"
 
 namespace mira2 {
 

@@ -1,6 +1,6 @@
 #include "games/mira2/objects/motion/box_tests.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 
 namespace mira2 {
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <cstdint>
 
-#include "games/mira2/framework/player_state.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/player_state.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/engine/game_object.h"
 
 namespace mira2 {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/flow_words.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/flow_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/planes.h"
 
 namespace mira2 {
 

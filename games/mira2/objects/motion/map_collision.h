@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "games/mira2/framework/object_head.h"
+#include "games/mira2/framework/state/object_head.h"
 
 namespace mira2 {
 

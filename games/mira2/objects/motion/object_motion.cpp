@@ -1,6 +1,6 @@
 #include "games/mira2/objects/motion/object_motion.h"
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/hits/hit_tests.h"

@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/stage_load.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/engine/scripts.h"

@@ -3,14 +3,14 @@
 // ends the scroll.
 #include <cstring>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/frame/frame_state.h"
 #include "games/mira2/framework/screens/palette_steps.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/opening/opening.h"

@@ -3,9 +3,9 @@
 // of the map's data through a table.
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/opening/opening.h"
 #include "games/mira2/objects/opening/opening_data.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/draw_lists/sprite_list.h"
 #include "games/mira2/objects/engine/object_run.h"

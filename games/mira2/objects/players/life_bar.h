@@ -6,8 +6,8 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/player_state.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/state/player_state.h"
+#include "games/mira2/framework/text/text_planes.h"
 
 namespace mira2 {
 

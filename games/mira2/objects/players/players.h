@@ -8,7 +8,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/frame_chain.h"
 #include "games/mira2/objects/shots/player_shot.h"
@@ -61,7 +61,7 @@ constexpr int16_t kPlayerMinX = 40, kPlayerMaxX = 352, kPlayerMinY = 36, kPlayer
 constexpr uint8_t kProtectFrames = 90;
 constexpr uint8_t kLightHurtFrames = 9;
 constexpr uint8_t kKnockbackFrames = 25;
-// A player's out marker is its continue_state byte (flow_words.h): the death
+// A player's out marker is its continue_state byte (framework/state/flow_words.h): the death
 // script's end sets it to 32, the value that has the flow offer the continue
 // (kContinueWaiting); in a demonstration it ends the demo.
 constexpr uint8_t kOutMarker = 32;

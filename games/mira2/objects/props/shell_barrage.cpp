@@ -1,6 +1,6 @@
 // The shell barrage: an invisible controller that reads its wave list, one
 // shell a record, each flying its frames and then bursting where it stands.
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

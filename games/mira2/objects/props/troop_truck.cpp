@@ -2,9 +2,9 @@
 // a paratrooper every 30 frames while few enemies are about; it leaves by the
 // left edge or when scrolled off, and its wreck burns for 30 frames.
 #include "console/kernel/memory.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"

@@ -10,7 +10,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 
 namespace mira2 {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/object_kind.h"

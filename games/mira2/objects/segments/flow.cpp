@@ -5,10 +5,10 @@
 // Spawner 0: a piece of the interlude picture. Script blocks 0 (the
 // interlude picture's piece, standing) and 1 (the time-up sign, three
 // seconds). Call 0: the fixed effect at the marked point
-// (framework/effect_at_mark.h).
-#include "games/mira2/framework/effect_at_mark.h"
+// (framework/flow/effect_at_mark.h).
+#include "games/mira2/framework/flow/effect_at_mark.h"
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"

@@ -1,8 +1,8 @@
 #include "games/mira2/objects/shots/flame.h"
 
 #include "console/kernel/memory.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/shots/shot_engine.h"

@@ -3,7 +3,7 @@
 // and turning toward its aim, so that the flame sways behind the player's aim.
 #pragma once
 
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 #include "games/mira2/objects/shots/player_shot.h"
 
 namespace mira2 {

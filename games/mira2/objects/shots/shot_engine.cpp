@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/pass/object_pass.h"

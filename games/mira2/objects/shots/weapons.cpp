@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/tanks/missile_count.h"
@@ -27,8 +28,6 @@ constexpr ShotTemplate bullet_template(uint8_t mode, ShotHandlerIndex other) {
     return {kShotLive, 1, 0, 0, kShotLayer, mode, 0, 0, 0, 0, {0, 0},
             shot_handler_id(kShotHandlerLifeStep), shot_handler_id(other), 0};
 }
-
-int32_t fixed_pixels(int v) { return static_cast<int32_t>(static_cast<uint32_t>(v) << 16); }
 
 // The muzzle lies where the player faces: by its direction, whatever the aim
 // of the shot (the bullets fly by the aim from there).

@@ -3,7 +3,7 @@
 // handlers and step-list calls. The flame is in flame.h.
 #pragma once
 
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 #include "games/mira2/objects/shots/player_shot.h"
 
 namespace mira2 {

@@ -1,6 +1,6 @@
 // The gate's runners and their companions, the dust they raise, their turn
 // into foot soldiers; the scenery props and stills of the gates' stretch.
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

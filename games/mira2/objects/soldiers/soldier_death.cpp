@@ -1,7 +1,7 @@
 // A soldier's hit and death, and its grenades: the throw, the flight with
 // its ground mark, and the blast that hurts only for a moment.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

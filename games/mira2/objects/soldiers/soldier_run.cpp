@@ -1,8 +1,8 @@
 // A soldier's frame: its decision every 16 frames, its aim and turn toward
 // the target, its rifle shots, bursts and throws, its wall probes and the way
 // out when it is stuck, its wading.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"

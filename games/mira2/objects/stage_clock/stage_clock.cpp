@@ -1,9 +1,9 @@
 #include "games/mira2/objects/stage_clock/stage_clock.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/text_items.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/text/text_items.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "games/mira2/objects/engine/game_object.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 
 namespace mira2 {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "console/kernel/memory.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
 
 namespace mira2 {
 

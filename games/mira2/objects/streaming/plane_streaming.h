@@ -1,7 +1,7 @@
 // The scroll planes' streaming: plane A (the playfield, 16 x 16 cells) from
 // the stage's SCR2 map and plane B (the background, 32 x 32 cells) from its
 // SCR3 map, copied a map column at a time into the planes' cell windows
-// (framework/renderer/planes.h) as the scroll positions cross column
+// (framework/frame/planes.h) as the scroll positions cross column
 // boundaries, and refilled whole at a stage start.
 //
 // The windows hold 64 columns each: plane A 1024 pixels wide, its column of
@@ -12,7 +12,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/world_words.h"
 
 namespace mira2 {
 

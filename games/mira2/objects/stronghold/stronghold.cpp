@@ -1,9 +1,9 @@
 #include "games/mira2/objects/stronghold/stronghold.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/pads/pads.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"

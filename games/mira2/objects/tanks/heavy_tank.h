@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "console/kernel/memory.h"
-#include "games/mira2/framework/object_head.h"
+#include "games/mira2/framework/state/object_head.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/streaming/map_stamps.h"
 #include "games/mira2/objects/tanks/tank_parts.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 
 namespace mira2 {
 

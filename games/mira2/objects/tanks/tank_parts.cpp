@@ -1,6 +1,6 @@
 #include "games/mira2/objects/tanks/tank_parts.h"
 
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/launchers/family_helpers.h"

@@ -1,8 +1,8 @@
 #include "games/mira2/objects/tanks/tanks.h"
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/object_kind.h"
 #include "games/mira2/objects/engine/object_run.h"

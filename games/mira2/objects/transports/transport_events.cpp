@@ -1,11 +1,11 @@
 // The boarding sequence's stage events: the transport's departure once every
 // player in play rides it, its velocity, its arrival; and the stage-4 ridden
 // vehicle's departure, velocity and the drivers' loss.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/streaming/map_stamps.h"

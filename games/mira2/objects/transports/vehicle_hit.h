@@ -4,7 +4,7 @@
 // and the frame's animation.
 #pragma once
 
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/engine/scripts.h"
 

@@ -1,10 +1,10 @@
 // Driving vehicles A, B, C and D: the heading, the acceleration, the probes
 // ahead (walls, enemies run over, solid objects bounced off), and the body's
 // movement on screen.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/vehicles/ride_helpers.h"

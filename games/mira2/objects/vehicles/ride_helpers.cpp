@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/vehicles/rideable.h"
 #include "games/mira2/objects/motion/box_tests.h"

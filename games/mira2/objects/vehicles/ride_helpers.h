@@ -2,15 +2,13 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/player_state.h"
+#include "games/mira2/framework/state/player_state.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/vehicles/vehicle_tables.h"
 
 namespace mira2 {
 
-// fixed_pixels under the name the gun emplacement's family calls it by.
-constexpr int32_t to_fixed(int32_t pixels) { return fixed_pixels(pixels); }
 // A velocity's move in 16.16 (1/256 pixel a frame times 256).
 constexpr int32_t velocity_step(int16_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int32_t>(v)) << 8); }
 

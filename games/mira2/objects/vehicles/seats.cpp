@@ -1,8 +1,8 @@
 // The seat dispatch, the gunner's and turret gunner's seats of vehicle A,
 // vehicle B's passengers, vehicle D, the carriers, and what the players'
 // display and entry read of a rider.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/shots/weapons.h"

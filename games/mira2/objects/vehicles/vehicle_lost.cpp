@@ -1,9 +1,9 @@
 // A vehicle's hit or loss (called with the driver when its state is not
 // 128), the riders thrown off, and vehicle C reaching land.
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/pools.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/segments/transports_ids.h"

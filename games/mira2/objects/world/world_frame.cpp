@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/world/outside_calls.h"

@@ -10,8 +10,8 @@
 
 #include "console/kernel/memory.h"
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/bastion.h"
 #include "games/mira2/objects/bosses/bastion_data.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"

@@ -4,8 +4,8 @@
 // going on until the request is answered and after; the bursts' spread.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/tests/bosses/waves_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/tests/bosses/waves_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/carrier/final_carrier.h"
 #include "games/mira2/objects/hits/hit_tests.h"

@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/colours.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/colours.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/objects/carrier/final_carrier_scripts.h"

@@ -11,10 +11,10 @@
 #include <set>
 #include <vector>
 
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/objects/bosses/fortress.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/emplacements/part_links.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/frame_state.h"
 #include "games/mira2/objects/bosses/heavy_boss.h"
 #include "games/mira2/objects/bosses/heavy_boss_scripts.h"
 #include "games/mira2/objects/engine/routines.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <set>
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/missile_battery.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/segments/stage_bosses_ids.h"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/segments/enemies.h"

@@ -5,8 +5,8 @@
 // stage_clear's task in slot 0.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/fortress.h"
 #include "games/mira2/objects/bosses/twin_arms.h"

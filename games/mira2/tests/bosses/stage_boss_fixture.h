@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/objects/hits/hit_tests.h"

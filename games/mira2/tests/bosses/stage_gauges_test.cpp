@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/bosses/stage_gauges.h"
 #include "games/mira2/tests/bosses/waves_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <set>
 #include <vector>
 
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/stage_gauges.h"
 #include "games/mira2/objects/bosses/twin_arms.h"

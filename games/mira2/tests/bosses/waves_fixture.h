@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/segments/waves_bosses_ids.h"
 #include "games/mira2/objects/waves/waves.h"
 #include "games/mira2/tests/objects/enemies/enemies_fixture.h"

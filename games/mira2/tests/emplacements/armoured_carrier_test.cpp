@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/armoured_carrier/armoured_carrier.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/engine/speed_tables.h"

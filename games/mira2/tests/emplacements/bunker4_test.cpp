@@ -11,9 +11,9 @@
 #include <map>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/bunker4/bunker4.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/hits/hit_tests.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/tests/objects/enemies/enemies_fixture.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
 #include "games/mira2/objects/segments/emplacements_ids.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/emplacements/part_links.h"
 #include "games/mira2/objects/gun_post/gun_post.h"

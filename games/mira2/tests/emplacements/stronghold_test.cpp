@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/segments/emplacements_ids.h"
 #include "games/mira2/objects/stronghold/stronghold.h"
 #include "games/mira2/tests/emplacements/emplacements_fixture.h"

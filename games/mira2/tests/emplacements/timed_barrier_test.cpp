@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/segments/bunker_ride_ids.h"

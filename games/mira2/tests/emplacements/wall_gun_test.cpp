@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/segments/emplacements_ids.h"
 #include "games/mira2/objects/wall_gun/wall_gun.h"
 #include "games/mira2/tests/emplacements/emplacements_fixture.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/shots/weapons.h"
 
 namespace mira2_test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "games/mira2/framework/flow/flow_texts.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/scores/scores.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
 

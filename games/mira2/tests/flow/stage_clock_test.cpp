@@ -4,7 +4,7 @@
 // sign in the middle of the screen).
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/text_items.h"
+#include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/objects/stage_clock/stage_clock.h"
 #include "games/mira2/objects/vehicles/riding.h"
 #include "games/mira2/tests/flow/flow_fixture.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/stage_select.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/screens/stage_select.h"
 #include "games/mira2/shell/option_record.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
 

@@ -5,14 +5,14 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/renderer/prims.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/frame/prims.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 
 namespace {

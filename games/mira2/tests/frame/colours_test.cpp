@@ -3,10 +3,10 @@
 // transparent), the upload of marked banks only, and the backdrop colour.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/colours.h"
-#include "games/mira2/framework/renderer/prims.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/colours.h"
+#include "games/mira2/framework/frame/prims.h"
 #include "games/mira2/platform/vram.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "shell/platform/psx/vram.h"

@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "games/mira2/framework/frame_update.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/frame/frame_update.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/object_data.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/printing.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/text/printing.h"
 #include "games/mira2/framework/screens/screen_texts.h"
-#include "games/mira2/framework/text_items.h"
+#include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/frame/picture_fixture.h"
 #include "testing/disc_text/disc_shapes.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "games/mira2/framework/frame_update.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/renderer/prims.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/frame/frame_update.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/frame/prims.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/renderer/prims.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/frame/prims.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "shell/platform/psx/vram.h"
 

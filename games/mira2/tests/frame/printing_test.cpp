@@ -5,13 +5,14 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_items.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_items.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/task_fixture.h"
+#include "games/mira2/tests/support/test_card_items.h"
 
 namespace {
 

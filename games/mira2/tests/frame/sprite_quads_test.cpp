@@ -4,10 +4,10 @@
 // folded) are left out, and at most 600 quads are filled; the rest are parked.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
-#include "games/mira2/framework/renderer/prims.h"
-#include "games/mira2/framework/renderer/sprite_quads.h"
+#include "games/mira2/framework/frame/prims.h"
+#include "games/mira2/framework/frame/sprite_quads.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "shell/platform/psx/vram.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/prims.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/prims.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "shell/platform/psx/vram.h"
 #include "shell/platform/settings_store.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/mira2/data/writer/disc_files.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/loaders/object_data.h"
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/effect_at_mark.h"
+#include "games/mira2/framework/flow/effect_at_mark.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/scripts.h"

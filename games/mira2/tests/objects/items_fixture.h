@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/tests/shell/interfaces_fixture.h"
 #include "shell/platform/psx/pad.h"

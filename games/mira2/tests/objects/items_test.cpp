@@ -4,8 +4,8 @@
 // the rider's fields by kind; carriers; the weapon-switch cheat.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/item_boxes/item_boxes.h"
 #include "games/mira2/objects/items/items.h"

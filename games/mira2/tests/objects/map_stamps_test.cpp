@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/pads/pads.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/streaming/map_stamps.h"
 #include "games/mira2/tests/objects/motion_fixture.h"

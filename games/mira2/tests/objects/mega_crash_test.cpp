@@ -4,7 +4,7 @@
 // shake, and the player's protection.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/crash/mega_crash.h"
 #include "games/mira2/objects/hits/hit_tests.h"
 #include "games/mira2/objects/shots/shot_engine.h"

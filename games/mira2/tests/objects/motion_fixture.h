@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "games/mira2/framework/loaders/stage_load.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
 
 namespace mira2_test {

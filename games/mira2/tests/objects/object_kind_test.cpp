@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/engine/fixed_pixels.h"
 #include "games/mira2/objects/engine/object_kind.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/routines.h"
 
 namespace mira2_test {

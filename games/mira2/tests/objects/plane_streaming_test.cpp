@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "games/mira2/framework/renderer/prims.h"
+#include "games/mira2/framework/frame/prims.h"
 #include "games/mira2/objects/camera/camera.h"
 #include "games/mira2/objects/streaming/plane_streaming.h"
 #include "games/mira2/tests/frame/frame_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/items/items.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/vehicles/rideable.h"

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/shots/shot_routines.h"
 #include "games/mira2/tests/objects/objects_fixture.h"

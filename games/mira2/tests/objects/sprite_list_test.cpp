@@ -4,8 +4,8 @@
 // two buffers; and objects run frame by frame into the renderer's quads.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/renderer/prims.h"
-#include "games/mira2/framework/renderer/sprite_quads.h"
+#include "games/mira2/framework/frame/prims.h"
+#include "games/mira2/framework/frame/sprite_quads.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/draw_lists/sprite_list.h"
 #include "games/mira2/objects/engine/object_run.h"

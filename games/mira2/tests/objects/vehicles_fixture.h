@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/tests/objects/objects_fixture.h"

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/players/shadows.h"
 #include "games/mira2/tests/players/players_fixture.h"

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "games/mira2/framework/pads.h"
-#include "games/mira2/framework/printing.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/pads/pads.h"
+#include "games/mira2/framework/text/printing.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/fades/fades.h"
 #include "games/mira2/tests/players/players_fixture.h"
 #include "games/mira2/tests/task_fixture.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/framework/startup.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/entry/entry.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/camera/camera.h"
@@ -27,7 +27,7 @@
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
-#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/pads/pads.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
 
 namespace mira2_test {

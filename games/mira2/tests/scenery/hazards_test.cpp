@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/hazards/hazard_scripts.h"
 #include "games/mira2/objects/hazards/hazards.h"
 #include "games/mira2/objects/segments/scenery_ids.h"

@@ -8,10 +8,10 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/long_boss/long_boss.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 #include "games/mira2/tests/scenery/scenery_fixture.h"

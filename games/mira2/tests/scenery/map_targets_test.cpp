@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/palette_data.h"
-#include "games/mira2/framework/palettes.h"
+#include "games/mira2/framework/palettes/palette_data.h"
+#include "games/mira2/framework/palettes/palettes.h"
 #include "games/mira2/objects/map_targets/map_targets.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 #include "games/mira2/tests/scenery/scenery_fixture.h"

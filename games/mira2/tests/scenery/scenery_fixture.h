@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/objects/hits/hit_tests.h"
 #include "games/mira2/objects/shots/player_shot.h"

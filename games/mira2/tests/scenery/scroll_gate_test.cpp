@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/world_words.h"
+#include "games/mira2/framework/state/world_words.h"
 #include "games/mira2/objects/events/blink_marker.h"
 #include "games/mira2/objects/waves/waves.h"
 #include "games/mira2/objects/scroll_gate/scroll_gate_scripts.h"

@@ -8,9 +8,9 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/ending/ending.h"
 #include "games/mira2/objects/ending/ending_data.h"
 #include "games/mira2/objects/ending/staff_roll.h"

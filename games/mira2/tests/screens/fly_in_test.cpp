@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/opening/fly_in.h"
 #include "games/mira2/objects/opening/fly_in_data.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/mission_texts/mission_texts.h"
 #include "games/mira2/tests/screens/screens_fixture.h"
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/opening/opening.h"
 #include "games/mira2/objects/opening/opening_data.h"

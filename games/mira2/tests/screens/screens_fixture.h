@@ -12,14 +12,14 @@
 #include <string>
 
 #include "games/mira2/framework/loaders/stage_load.h"
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/framework/startup.h"
-#include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/framework/tasks/tasks.h"
+#include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/tests/task_fixture.h"
 #include "testing/harness/run_console.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/text_items.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/objects/ending/ending_data.h"
 #include "games/mira2/objects/ending/staff_roll.h"
 #include "games/mira2/tests/screens/screens_fixture.h"

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/clears.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/frame/clears.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/screens/palette_steps.h"
 #include "games/mira2/framework/screens/screen_texts.h"
 #include "games/mira2/objects/fades/fades.h"
 #include "games/mira2/framework/screens/title_screen.h"
 #include "games/mira2/framework/startup.h"
-#include "games/mira2/framework/text_items.h"
+#include "games/mira2/framework/text/text_items.h"
 #include "games/mira2/tests/screens/screens_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // close, which compares with the mode the scene opened with.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
 #include "games/mira2/shell/display_switch.h"
 #include "games/mira2/tests/shell/interfaces_fixture.h"
 #include "shell/graphics/menus/display_scene.h"

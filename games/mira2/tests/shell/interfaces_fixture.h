@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/shell/game_interface.h"
 #include "games/mira2/shell/option_record.h"

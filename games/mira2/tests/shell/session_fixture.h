@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/net/net_testhooks.h"
-#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/frame/frame_state.h"
 #include "games/mira2/shell/session_flow.h"
 #include "games/mira2/tests/shell/interfaces_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "games/mira2/framework/frame_update.h"
+#include "games/mira2/framework/frame/frame_update.h"
 #include "games/mira2/shell/session_flow.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/shell/session_fixture.h"

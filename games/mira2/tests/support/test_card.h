@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "games/mira2/framework/flow/game_flow.h"
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 
 namespace mira2 {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/hits/hit_tests.h"
 #include "games/mira2/objects/segments/missiles_tanks_ids.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/speed_tables.h"
 #include "games/mira2/objects/hits/hit_tests.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/hits/hit_tests.h"

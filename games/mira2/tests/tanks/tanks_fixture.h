@@ -4,8 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/tests/objects/enemies/enemies_fixture.h"
 

@@ -5,8 +5,8 @@
 // transport's approach, the exit handlers, and the stage-4 vehicle's events.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/frame/planes.h"
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/streaming/map_stamps.h"

@@ -3,7 +3,7 @@
 // counted enemies, the edge point the random word picks.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/events/ambient.h"
 #include "games/mira2/tests/world/world_fixture.h"
 

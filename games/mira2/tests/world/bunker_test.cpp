@@ -5,7 +5,7 @@
 // the still decorations; range_class16 itself.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bunker/bunker.h"
 #include "games/mira2/objects/bunker/bunker_data.h"
 #include "games/mira2/objects/engine/object_run.h"

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "games/mira2/framework/loaders/stage_load.h"
-#include "games/mira2/framework/renderer/frame_state.h"
-#include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/frame/frame_state.h"
+#include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/bunker/bunker_data.h"
 #include "games/mira2/objects/hints/hints.h"

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/renderer/colours.h"
+#include "games/mira2/framework/palettes/palettes.h"
+#include "games/mira2/framework/frame/colours.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/events/stage_events.h"
 #include "games/mira2/objects/segments/world_ids.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "games/mira2/data/writer/stage_lists_file.h"
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/world/outside_calls.h"
 #include "games/mira2/objects/world/stage_lists.h"

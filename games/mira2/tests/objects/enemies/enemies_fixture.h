@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/renderer/planes.h"
-#include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/state/game_state.h"
+#include "games/mira2/framework/common/helpers.h"
+#include "games/mira2/framework/frame/planes.h"
+#include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/tests/objects/objects_fixture.h"

@@ -3,7 +3,7 @@
 // by killer and hit side, and the grenade from the throw to its blast.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/engine/pools.h"

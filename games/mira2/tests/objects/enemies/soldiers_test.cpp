@@ -3,7 +3,7 @@
 // range class, and the choice of the target.
 #include <gtest/gtest.h>
 
-#include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/common/helpers.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/speed_tables.h"
 #include "games/mira2/objects/ground_shadows/ground_shadows.h"
