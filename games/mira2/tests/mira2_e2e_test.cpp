@@ -151,7 +151,9 @@ int drawn_pixels(const console::Rgba& f, int x0, int y, int x1) {
 
 // Demonstration 0 plays stage 1 in the default display mode 1: the stage
 // fills the picture's column (screen x 77 to 280, every line) from the
-// stage's start on, and keeps filling it after the stage's palette swap
+// stage's start on (after the opening's 3465 frames and the title's 662,
+// whose black under its backdrop and emblem is no stage), and keeps filling
+// it after the stage's palette swap
 // (about frame 4470 of a run from power-on), which turns plane A's first
 // three palettes to their dusk colours. No display switch happens without
 // the pad: the column stays where it is.
@@ -160,7 +162,7 @@ TEST(Mira2Program, TheDemonstrationsStageFillsItsColumnThroughThePaletteSwap) {
     const Ran r = run_program(options(out, 5000, 100));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     constexpr int kLeft = 90, kRight = 270;  // inside the column, clear of the panels
-    for (int v = 3800; v <= 5000; v += 100) {
+    for (int v = 4200; v <= 5000; v += 100) {
         console::Rgba f;
         ASSERT_TRUE(harness::read_frame(out, v, &f)) << "frame " << v;
         // A column of plane cells is 12 of the picture's lines in this mode

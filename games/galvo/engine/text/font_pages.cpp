@@ -14,8 +14,9 @@
 // the edge), as the clock and the points are read at a glance over the
 // fight; the small digits and the status display's letters (cells 160-185,
 // kStatusLetterCells) are one row a row high, as the score bar's two lines
-// lie 10 pixels apart. The last three rows of cells of the first page
-// (208-255) are the status display's and are left alone.
+// lie 10 pixels apart. The versus grid's frame and cursor cells are on the
+// first page too. The last three rows of cells of the first page (208-255)
+// are the status display's and are left alone.
 #include "games/galvo/engine/text/font_pages.h"
 
 #include <cstddef>
@@ -72,6 +73,37 @@ int tile_code(char c) {
     }
 }
 
+// A pixel of a 4-bit page image (64 words a line).
+void pixel_put(uint16_t* page, int px, int py, uint16_t index) {
+    uint16_t& w = page[py * kPageWords + px / 4];
+    w = uint16_t((w & ~(0xF << 4 * (px % 4))) | index << 4 * (px % 4));
+}
+
+// The versus grid's cells: the frame, a cell filled with colour 1 inside an
+// edge of 15 two pixels wide (four of them frame a portrait, which covers
+// their inner edges and leaves the outer ones round it); the cursor, the
+// outline of a box of 32 x 48 two pixels wide in colour 15 over its six
+// cells, clear inside.
+void grid_cells_put(uint16_t* tile_page) {
+    const int fx = (kGridFrameCell % 16) * kCell, fy = (kGridFrameCell / 16) * kCell;
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            const bool edge = x < 2 || y < 2 || x >= kCell - 2 || y >= kCell - 2;
+            pixel_put(tile_page, fx + x, fy + y, edge ? kInk : kEdge);
+        }
+    // Cell 132 + i lies at column i % 2, row 2 - i / 2 of the box from its top
+    // (the text layer's y grows upward).
+    for (int i = 0; i < 6; ++i) {
+        const int code = kGridCursorCells + i;
+        const int cx = (code % 16) * kCell, cy = (code / 16) * kCell;
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) {
+                const int bx = kCell * (i % 2) + x, by = kCell * (2 - i / 2) + y;
+                if (bx < 2 || by < 2 || bx >= 2 * kCell - 2 || by >= 3 * kCell - 2) pixel_put(tile_page, cx + x, cy + y, kInk);
+            }
+    }
+}
+
 }  // namespace
 
 void font_pages_make(uint16_t (&text_page)[kFontPageLines * 64], uint16_t (&tile_page)[kFontPageLines * 64]) {
@@ -96,6 +128,7 @@ void font_pages_make(uint16_t (&text_page)[kFontPageLines * 64], uint16_t (&tile
         }
         if (c >= 'A' && c <= 'Z') glyph_put(tile_page, kStatusLetterCells + (c - 'A'), c, Form::kSmall);
     }
+    grid_cells_put(tile_page);
 }
 
 }  // namespace galvo

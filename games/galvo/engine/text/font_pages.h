@@ -2,10 +2,10 @@
 // page at (832, 256), and the page at (768, 256) with both the tile codes
 // (a letter's code less 48, but for "P", whose cell is the space; "!", "-"
 // and "." at 124, 130 and 94), the
-// character codes from 48 on (but "T" to "Z", below), the big digits of the
-// round clock, the tallies and the continue digit (cells 84 + digit) and the
-// scores' small digits (cells 0x70 + digit). Rows 208-255 of the second stay
-// the status display's.
+// character codes from 48 on (but "P" and "T" to "Z", below), the big digits
+// of the round clock, the tallies and the continue digit (cells 84 + digit),
+// the scores' small digits (cells 0x70 + digit) and the versus grid's frame
+// and cursor. Rows 208-255 of the second stay the status display's.
 #pragma once
 #include <cstdint>
 
@@ -48,10 +48,16 @@ constexpr testdisc::GlyphPlacing font_glyph_placing(bool big, bool small) {
     return p;
 }
 
+// The versus grid's cells on the page at (768, 256): the portraits' frame
+// (code 80, four to a portrait) and the cursor's 2 x 3 cells (132-137, from
+// its lower left across and up: the cursor's box of 32 x 48).
+constexpr int kGridFrameCell = 80, kGridCursorCells = 132;
+
 // A character's cell on the page at (768, 256) for the texts written there
-// by character code: the code itself, but for "T" to "Z", whose codes are
-// cells of the big digits: their code + 64 (cells 148-154).
-constexpr uint8_t tile_page_code(uint8_t c) { return c >= 'T' && c <= 'Z' ? uint8_t(c + 64) : c; }
+// by character code: the code itself, but for "P", whose code is the grid's
+// frame, and "T" to "Z", whose codes are cells of the big digits: their code
+// + 64 (cells 144 and 148-154).
+constexpr uint8_t tile_page_code(uint8_t c) { return c == 'P' || (c >= 'T' && c <= 'Z') ? uint8_t(c + 64) : c; }
 
 // `text` in the cells of tile_page_code, into `out` (at most `size` - 1
 // characters and a 0).

@@ -68,9 +68,6 @@ constexpr int32_t kStatusJoin = 10;
 constexpr int32_t kSelectMusic = 14;
 constexpr int32_t kStageRowY = 48;
 
-const uint8_t kPortraitImage[12] = {34, 36, 38, 40, 42, 44, 66, 68, 74, 76, 72, 70};
-const uint8_t kPortraitPalette[12] = {16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 25, 24};
-
 // Six portrait objects (type 176): side 0 at (73, 96) with palettes 2-4 and
 // params 1-3, side 1 at (327, 96) with palettes 6-8.
 void portrait_descriptor(uint8_t* d, bool last, uint8_t palette, uint8_t param, int16_t x) {
@@ -101,8 +98,25 @@ constexpr int16_t kRowLabelY[3] = {80, 64, 48};
 const char* const kSideNames[2] = {"PLAYER 1", "PLAYER 2"};
 constexpr int16_t kNameX[2] = {40, 280};
 
-// The module's palettes of the screen (our colours).
-uint16_t screen_colour(int i) { return uint16_t(0x8000 | (i * 37 & 0x7FFF)); }
+// The module's palettes of the screen (our colours, versus_art.h): colour i of
+// the 512 into source sets 6 and 7 (i < 512), then of the 192 into set 7
+// from colour 0 (i from 512 on): the portraits' palettes 16-27. Set 6's
+// palette 0 (the marked row label, the current choices) is a bright yellow,
+// 13 the frames', set 7's 14 and 15 the cursors'; the rest a grey ramp.
+uint16_t screen_colour(int i) {
+    if (i >= 512) {
+        const int palette = 16 + (i - 512) / 16;
+        for (int cell = 0; cell < 12; ++cell)
+            if (kPortraitPalette[cell] == palette) return portrait_colour(kGridCharacterOfCell[cell], (i - 512) % 16);
+        return 0;
+    }
+    const int set_colour = i % 256, index = set_colour % 16;
+    if (i < 256 && set_colour < 16) return index == 15 ? rgb15(31, 28, 6) : rgb15(4, 4, 2);
+    if (i < 256 && set_colour / 16 == 13) return index == 15 ? kFrameEdge : kFrameFill;
+    if (i >= 256 && set_colour / 16 == 14) return index == 15 ? kCursorBlink : 0;
+    if (i >= 256 && set_colour / 16 == 15) return index == 15 ? kCursorSteady : 0;
+    return rgb15(2 * index, 2 * index, 2 * index);
+}
 
 FighterRecord& side_record(int32_t side) { return fighters[side & 1]; }
 VersusSideSelect& sel(const FighterRecord& f) { return versus_sides[f.side & 1]; }
@@ -243,7 +257,8 @@ void versus_grid_cursor_draw(FighterRecord& f) {
     for (int i = 0; i < 6; ++i) {
         const int32_t x = p.x + 16 * (i % 2);
         const int32_t y = p.y + 16 * (i / 2) + (side == 1 ? 16 : 0);
-        text_entry_set(x, y, kGridCursorEntry[side] + i, kFontPageByte, attribute, uint16_t(132 + i), 0, 0);
+        text_entry_set(x, y, kGridCursorEntry[side] + i, kFontPageByte, attribute, uint16_t(kGridCursorCells + i), 0,
+                       0);
     }
 }
 
@@ -376,7 +391,15 @@ void versus_grid_choose() {
     frame_draw_and_reset();
 }
 
+// The page is drawn every frame it stands, its steps' work or not: the
+// screen shows the frame the phase draws.
 void versus_grid_options() {
+    versus_grid_options_step();
+    effects_run();
+    frame_draw_and_reset();
+}
+
+void versus_grid_options_step() {
     if (palette_fade_running) return;
     if (select_step_byte() < 2) {
         if (++select_step_byte() == 2) options_page_build();
@@ -430,8 +453,14 @@ void versus_grid_stage_pick() {
     skip_flag = 0;
 }
 
+// The screen's pattern page took the text layer's page at (832, 256), whose
+// font the screens after it write with: our font goes back onto it as the
+// select ends.
 void versus_grid_finish() {
-    if (!palette_fade_running) select_finished = 1;
+    if (!palette_fade_running) {
+        select_finished = 1;
+        font_pages_upload();
+    }
     effects_run();
     frame_draw_and_reset();
 }
@@ -482,8 +511,13 @@ void versus_grid_portraits_put() {
         const int32_t i = cell / 4, j = cell % 4;
         for (int32_t k = 0; k < 2; ++k)
             for (int32_t l = 0; l < 2; ++l)
-                text_entry_set(128 + 32 * j + 16 * l, 40 + 32 * i + 16 * k, entry++, kFontPageByte, 13, 80, 0, 0);
-        text_entry_set(128 + 32 * j, 40 + 32 * i, kGridSpriteEntry + cell, int8_t(13 | 16),
+                text_entry_set(128 + 32 * j + 16 * l, 40 + 32 * i + 16 * k, entry++, kFontPageByte, 13, kGridFrameCell,
+                               0, 0);
+        // The picture of the extra-sprite list at (x, y) covers the four cells
+        // its frame entries take from (x, y) on; as a sized text entry (its y,
+        // like every text entry's, its top row, the text layer's y growing
+        // upward) it lies 16 higher, at its upper cells' y.
+        text_entry_set(128 + 32 * j, 40 + 32 * i + 16, kGridSpriteEntry + cell, kVersusPageByte,
                        uint8_t(kPortraitPalette[cell] | 0x80), kPortraitImage[cell], 2, 2);
     }
 }

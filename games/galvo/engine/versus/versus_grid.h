@@ -17,6 +17,8 @@ void versus_grid_select_step();
 void versus_grid_setup();
 void versus_grid_choose();
 void versus_grid_options();
+// The options page's work of a frame, without its drawing.
+void versus_grid_options_step();
 void versus_grid_stage_pick();
 void versus_grid_finish();
 

@@ -33,8 +33,6 @@ const uint8_t* small_pool_images[3] = {};
 ImageListEntry versus_image_list = {};
 const ImageListEntry* const versus_image_lists[1] = {&versus_image_list};
 
-const uint8_t kGridCellOfCharacter[12] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 10, 8, 9};
-const uint8_t kGridCharacterOfCell[12] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 9, 8};
 const uint8_t kStageListPosition[13] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 10, 8, 9, 12};
 const uint8_t kStageAtPosition[13] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 9, 8, 12};
 const uint8_t kRandomStageTable[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 255, 255, 255, 255};
@@ -147,13 +145,13 @@ namespace {
 const char* const kStageNames[13] = {"STAGE 1", "STAGE 2", "STAGE 3",  "STAGE 4",  "STAGE 5",  "STAGE 6", "STAGE 7",
                                      "STAGE 8", "STAGE 9", "STAGE 10", "STAGE 11", "STAGE 12", "RANDOM"};
 constexpr int32_t kBarX[2] = {132, 252};
-constexpr uint16_t kBarCode = 33;
 }  // namespace
 
+// The bar's cells are the versus screen's own, on its pattern page.
 void handicap_bar_put(int32_t side, uint8_t level, int32_t y) {
     for (int i = 0; i < 8; ++i)
-        text_entry_set(kBarX[side & 1] + 12 * i, y, kBarEntry[side & 1] + i, kFontPageByte, i <= level ? 44 : 45,
-                       kBarCode, 0, 0);
+        text_entry_set(kBarX[side & 1] + 12 * i, y, kBarEntry[side & 1] + i, kVersusPageByte, i <= level ? 44 : 45,
+                       kHandicapBarCode, 0, 0);
 }
 
 void rounds_choices_put(int32_t y) {

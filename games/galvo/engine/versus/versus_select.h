@@ -10,6 +10,7 @@
 
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/versus/versus_art.h"
 
 namespace galvo {
 
@@ -57,9 +58,7 @@ uint8_t& select_third();
 uint8_t& select_forced();
 uint8_t& select_demo_countdown();
 
-// Tables of the module's data.
-extern const uint8_t kGridCellOfCharacter[12];
-extern const uint8_t kGridCharacterOfCell[12];
+// Tables of the module's data (the grid's cells: versus_art.h).
 extern const uint8_t kStageListPosition[13];
 extern const uint8_t kStageAtPosition[13];
 extern const uint8_t kRandomStageTable[16];

@@ -31,6 +31,7 @@ std::vector<uint16_t> back_charge_command() {
     return c;
 }
 
+// Character 3's row first: ProjectileRethrowTest takes the others.
 const ClashRow kRows[] = {
     {"Char3", 3, 3, 4, back_charge_command()},
     {"Char4", 4, 5, 4, {kDown, kDown | kFwd, kFwd | kLP}},
@@ -61,13 +62,15 @@ protected:
     }
 };
 
+// The characters whose command is shorter than a projectile's flight. A
+// charge of 60 frames outlasts the flight at the distance below: character
+// 3's charge is held during its throw instead (Char3BoutTest).
+class ProjectileRethrowTest : public ProjectileClashTest {};
+
 // Thrown alone at a far opponent, the projectile still flies when its owner
 // stands again: the command then starts nothing.
-TEST_P(ProjectileClashTest, NoSecondProjectileWhileOneIsOut) {
+TEST_P(ProjectileRethrowTest, NoSecondProjectileWhileOneIsOut) {
     const ClashRow& row = GetParam();
-    // A charge of 60 frames outlasts the flight at this distance: character
-    // 3's charge is held during its throw instead (Char3BoutTest).
-    if (row.command.size() > 8) GTEST_SKIP() << "Char3BoutTest.NoSecondProjectileWhileOneIsOut";
     round_begin(1, 1, 0x4321, row.character, 0);
     fighters[1].set_x_px(460);
     fight_frame();
@@ -123,8 +126,11 @@ TEST_P(ProjectileClashTest, AClashEndsBothAndFreesBothOwners) {
     EXPECT_NE(fighters[1].own_projectile.get(), nullptr) << "side 1 throws again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, ProjectileClashTest, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<ClashRow>& i) { return std::string(i.param.name); });
+std::string row_name(const testing::TestParamInfo<ClashRow>& i) { return i.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Characters, ProjectileClashTest, testing::ValuesIn(kRows), row_name);
+INSTANTIATE_TEST_SUITE_P(Characters, ProjectileRethrowTest, testing::ValuesIn(std::begin(kRows) + 1, std::end(kRows)),
+                         row_name);
 
 }  // namespace
 }  // namespace galvo

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/scores/text_writers.h"
 #include "games/galvo/engine/text/font_pages.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/video/vram.h"
 #include "testing/disc_text/disc_shapes.h"
 
@@ -40,6 +41,38 @@ inline console::Rgba text_layer_picture() {
                 if (sx < 0 || sy < 0 || sx >= 512 || sy >= 256) continue;
                 uint8_t* p = &f.pixels[(size_t(sy) * 512 + size_t(sx)) * 4];
                 p[0] = p[1] = p[2] = p[3] = 255;
+            }
+    }
+    return f;
+}
+
+// The text layer's entries as the screen draws them, in colour: each shown
+// entry's texels (plain entries 16 x 16, sized ones their width and height
+// in cells of 16) read from its texture page in video memory, in the source
+// colours of its palette (palette p of the text layer: source set 6 + p / 16,
+// colours from 16 (p % 16); colour 0 clear), the later entries over the
+// earlier, into a 512 x 256 picture in the entries' own coordinates.
+inline console::Rgba text_layer_colour_picture() {
+    console::Rgba f{512, 256, std::vector<uint8_t>(512 * 256 * 4, 0)};
+    for (const TextEntry& e : text_entries) {
+        if (e.page == 0) continue;
+        const uint16_t* page = vram_page(e.page & 0x1F);  // the entry's page byte is its slot
+        if (page == nullptr) continue;
+        const bool sized = (e.attribute & 0x80) != 0;
+        const int w = sized ? 16 * e.extra1 : 16, h = sized ? 16 * e.extra2 : 16;
+        const int u0 = (e.code & 15) * 16, v0 = e.code & 0xF0, palette = e.attribute & 63;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int u = u0 + x, v = v0 + y;
+                if (u > 255 || v > 255) continue;
+                const int texel = page[vram_swizzle_index(uint32_t(u / 4), uint32_t(v))] >> 4 * (u % 4) & 15;
+                if (texel == 0) continue;
+                const uint16_t c = source_palettes[(6 + palette / 16) * kPaletteSetColours + 16 * (palette % 16) + texel];
+                const int sx = e.x + x, sy = e.y + y;
+                if (sx < 0 || sy < 0 || sx >= 512 || sy >= 256) continue;
+                uint8_t* p = &f.pixels[(size_t(sy) * 512 + size_t(sx)) * 4];
+                p[0] = uint8_t((c & 31) * 255 / 31), p[1] = uint8_t((c >> 5 & 31) * 255 / 31);
+                p[2] = uint8_t((c >> 10 & 31) * 255 / 31), p[3] = 255;
             }
     }
     return f;

@@ -133,8 +133,8 @@ protected:
                 s += char('0' + e.code);
             } else if (e.code == 96) {
                 s += ' ';
-            } else if (e.code >= 'T' + 64 && e.code <= 'Z' + 64) {
-                s += char(e.code - 64);  // the letters past the clock's digits
+            } else if (e.code == 'P' + 64 || (e.code >= 'T' + 64 && e.code <= 'Z' + 64)) {
+                s += char(e.code - 64);  // the letters past the clock's digits and the grid's frame
             } else {
                 s += char(e.code);
             }

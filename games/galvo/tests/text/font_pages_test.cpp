@@ -118,9 +118,10 @@ TEST(FontPages, TextLettersAreTenRowsHighAndTheStatusLettersSeven) {
 
 // The round clock, the tallies and the continue digit write a digit as code
 // 84 + digit on the tile page (bold), where the letters "T" to "Z" of the texts
-// written by character code would lie: the digits hold those cells and the
-// letters move to their code + 64, where every such text writes them.
-TEST(FontPages, TheBigDigitsHoldCellsEightyFourOnAndTheLettersTToZLieAtTheirCodePlusSixtyFour) {
+// written by character code would lie, and the versus grid's frames are code
+// 80, "P"'s: the digits and the frame hold those cells and the letters move to
+// their code + 64, where every such text writes them.
+TEST(FontPages, TheBigDigitsAndTheGridsFrameHoldTheirCellsAndTheLettersPAndTToZLieAtTheirCodePlusSixtyFour) {
     struct Pages {
         Page text, tile;
     };
@@ -129,7 +130,8 @@ TEST(FontPages, TheBigDigitsHoldCellsEightyFourOnAndTheLettersTToZLieAtTheirCode
     for (int d = 0; d < 10; ++d) EXPECT_TRUE(bold_of(pages->tile, 84 + d, char('0' + d), 2)) << d;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const int cell = tile_page_code(uint8_t(c));
-        EXPECT_EQ(cell, c >= 'T' ? c + 64 : c) << c;
+        EXPECT_EQ(cell, c == 'P' || c >= 'T' ? c + 64 : c) << c;
+        EXPECT_NE(cell, 80) << c << ": not on the grid's frame";
         EXPECT_TRUE(same_cell(pages->tile, cell, pages->text, c)) << c;
         EXPECT_FALSE(cell >= 84 && cell < 94) << c << ": not on a big digit";
         EXPECT_FALSE(cell >= 0x70 && cell < 0x7A) << c << ": not on a small digit";

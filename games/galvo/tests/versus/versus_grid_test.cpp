@@ -5,10 +5,15 @@
 // flag.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/text/font_pages.h"
+#include "games/galvo/engine/versus/versus_art.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/screen_text/drawn_text.h"
@@ -301,6 +306,99 @@ TEST_F(VersusGridTest, AWholeSelectFromItsSetUpToTheFinishedFlag) {
     EXPECT_GE(heard(34), 3) << "both choices and START";
     for (const SideGraphics& g : side_graphics_state)
         EXPECT_EQ(g.loaded, kNoCharacter) << "the screen's files took the work area: the fighters are read again";
+}
+
+// The 8-bit colour of a 15-bit one, as the picture of drawn_text holds it.
+std::array<uint8_t, 3> rgb8(uint16_t c) {
+    return {uint8_t((c & 31) * 255 / 31), uint8_t((c >> 5 & 31) * 255 / 31), uint8_t((c >> 10 & 31) * 255 / 31)};
+}
+bool pixel_is(const console::Rgba& f, int x, int y, uint16_t colour) {
+    const uint8_t* p = &f.pixels[(size_t(y) * 512 + size_t(x)) * 4];
+    const std::array<uint8_t, 3> c = rgb8(colour);
+    return p[3] != 0 && p[0] == c[0] && p[1] == c[1] && p[2] == c[2];
+}
+
+// The grid as a person sees it while both sides choose: each cell's four
+// frame entries (x = 128 + 32 column + 16 l, y = 40 + 32 row + 16 k) framing
+// its portrait, which covers the same four cells (its picture from the
+// screen's pattern page in video memory, in its palette: the face's skin,
+// the frame's edge round it), no letter where the frames are; each side's
+// cursor, the outline of 2 x 3 cells of 16 at its character's place (side 0
+// on character 0 from (128, 24), side 1 on character 4 from (128, 56), 16
+// higher); and the options page, drawn in every frame it stands.
+TEST_F(VersusGridTest, TheGridShowsEachPortraitInItsFrameTheCursorsAndTheOptionsPage) {
+    versus_shown_character(0) = 0;
+    versus_shown_character(1) = 4;
+    console::Rgba colours, letters;
+    int options_frames = 0, options_drawn = 0, differing = -1;
+    static uint16_t text_page[kFontPageLines * 64], tile_page[kFontPageLines * 64];
+    font_pages_make(text_page, tile_page);
+    play(
+        [] {
+            font_pages_upload();  // as the edition's set-up puts them
+            while (!select_finished) {
+                versus_grid_select_step();
+                task_sleep(1);
+            }
+            task_end();
+        },
+        600, [&](int n) {
+            if (select_finished && differing < 0) {
+                const uint16_t* page = vram_page(tpage_id(0, 0, kTextPageX, kFontPagesY) & 0x1F);
+                differing = 0;
+                for (int r = 0; r < kFontPageLines; ++r)
+                    for (int c = 0; c < 64; ++c)
+                        differing += page[vram_swizzle_index(uint32_t(c), uint32_t(r))] != text_page[r * 64 + c];
+            }
+            DrawState& ds = draw_state();
+            if (select_phase() == 2 && select_step_byte() == 2) {
+                ++options_frames;
+                options_drawn += ds.chain_first.get() != nullptr;
+            }
+            ds.chain_first = nullptr;
+            uint16_t p0 = 0, p1 = 0;
+            if (select_phase() == 1 && !palette_fade_running && n % 40 == 30) {
+                if (colours.pixels.empty()) {
+                    colours = drawn_text::text_layer_colour_picture();
+                    letters = drawn_text::text_layer_picture();
+                }
+                p0 = versus_sides[0].chosen ? 0 : kLightPunch;
+                p1 = versus_sides[1].chosen ? 0 : kLightPunch;
+            }
+            if (select_phase() == 2 && select_step_byte() == 2 && options_frames == 20) p0 = kStart;
+            pads(p0, p1);
+        });
+    ASSERT_FALSE(colours.pixels.empty());
+    const std::vector<harness::Shape> shapes = drawn_text::text_letters(16, 16);
+    const uint16_t skin = portrait_colour(0, kPortraitSkin);
+    for (int cell = 0; cell < 12; ++cell) {
+        SCOPED_TRACE(cell);
+        const int row = cell / 4, column = cell % 4;
+        const int x = 128 + 32 * column, top = 256 - (40 + 32 * row + 16);  // the upper frame cells' top
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(drawn_text::read(letters, x, top + 16 * k, 2, 16, 16, 16, shapes).find_first_not_of(" ?"),
+                      std::string::npos)
+                << "no letter in the frame";
+        int skin_pixels = 0;
+        for (int y = top; y < top + 32; ++y)
+            for (int px = x; px < x + 32; ++px) skin_pixels += pixel_is(colours, px, y, skin);
+        EXPECT_GT(skin_pixels, 32 * 32 / 16) << "the portrait's face";
+        if (cell == 0 || cell == 4) continue;  // the cursors lie over these frames' edges
+        EXPECT_TRUE(pixel_is(colours, x, top + 8, kFrameEdge)) << "the frame's edge left of the portrait";
+        EXPECT_TRUE(pixel_is(colours, x + 16, top, kFrameEdge)) << "and above it";
+    }
+    // The cursors: their left edges, two pixels wide, down their 48 rows.
+    const int cursor_top[2] = {256 - (24 + 32), 256 - (56 + 32 + 16)};
+    for (int side = 0; side < 2; ++side)
+        for (int y = cursor_top[side]; y < cursor_top[side] + 48; ++y)
+            EXPECT_TRUE(pixel_is(colours, 128, y, kCursorSteady) || pixel_is(colours, 128, y, kCursorBlink))
+                << "side " << side << "'s cursor at y " << y;
+    EXPECT_GE(options_frames, 20);
+    EXPECT_EQ(options_drawn, options_frames) << "the options page is drawn in every frame";
+    // The screen's pattern page lay on the text page at (832, 256): the select's
+    // end puts our font back there, for the screens that follow.
+    ASSERT_GE(differing, 0) << "the select did not end";
+    EXPECT_EQ(differing, 0) << "the font's text page back at (832, 256)";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/mira2/data/writer/disc_files.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -8,6 +9,7 @@
 #include "games/mira2/data/writer/sld_encoder.h"
 #include "games/mira2/data/writer/sound_files.h"
 #include "games/mira2/data/writer/stage_lists_file.h"
+#include "games/mira2/framework/screens/title_art.h"
 #include "tools/testdisc/le_bytes.h"
 
 namespace mira2::writer {
@@ -35,10 +37,26 @@ std::string name(const char* format, int a, int b = 0, int c = 0) {
 
 }  // namespace
 
+// The title data's tiles, which the opening's maps show behind its story
+// pages and captions: a dark field (colours 1-3, the darkest of their
+// palettes' ramps) with a soft grain, and over it plane B's tiles, clear but
+// for a few specks, so that the texts read over them.
+Bytes title_small_tile(int mode, int k) {
+    return pack_pixels(16, 16, [&](int x, int y) {
+        if (y == 15 && x <= mode + 1) return 0;
+        const int grain = (x * 5 + y * 11 + k * 7) % 23;
+        return grain == 0 ? 3 : grain < 8 ? 1 : 2;
+    });
+}
+Bytes title_large_tile(int k) {
+    return pack_pixels(32, 32, [&](int x, int y) { return (x * 13 + y * 7 + k * 17) % 173 == 0 ? 3 : 0; });
+}
+
 // Colour 1 along the top and left edges; a diagonal in 15; the tile's own
 // colour (2-14 by k) elsewhere, but for the display mode's mark: mode + 1
 // pixels of colour 0 at the bottom left. The stage shifts the colours.
 Bytes small_tile(int stage, int mode, int k) {
+    if (stage == kTitleDataStage) return title_small_tile(mode, k);
     return pack_pixels(16, 16, [&](int x, int y) {
         if (x == 0 || y == 0) return 1;
         if (x == y) return 15;
@@ -50,6 +68,7 @@ Bytes small_tile(int stage, int mode, int k) {
 // A frame of colour 1, a cross of colour 14, the tile's colour (2-13 by k)
 // elsewhere, and the mode's mark along the bottom edge.
 Bytes large_tile(int stage, int mode, int k) {
+    if (stage == kTitleDataStage) return title_large_tile(k);
     return pack_pixels(32, 32, [&](int x, int y) {
         if (x == 0 || y == 0 || x == 31 || y == 31) return y == 31 && x > 0 && x <= 2 * (mode + 1) ? 0 : 1;
         if (x == 16 || y == 16) return 14;
@@ -123,10 +142,32 @@ Bytes object_data_file(const Bytes& cells, const std::vector<Bytes>& tiles, cons
     return f;
 }
 
+// The title's emblem tiles (title_art.h), in the colours of bank 3's palette
+// 4 that run from a dark navy (2) to a light blue (8): the field of navy
+// with a few faint specks, and the field with a five-pointed star.
+Bytes emblem_tile_pixels(uint16_t tile) {
+    return pack_pixels(32, 32, [&](int x, int y) {
+        if (tile == kEmblemStarTile) {
+            // A point inside the star: its distance from the middle within the
+            // radius the star's five points give its direction.
+            const double dx = x - 15.5, dy = y - 16.5;
+            const double r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx) + 1.5707963;
+            const double arm = std::fabs(std::fmod(a * 5.0 / 6.2831853 + 10.0, 1.0) - 0.5) * 2.0;
+            const double reach = 4.5 + 6.5 * arm;
+            if (r <= reach - 1.5) return 8;
+            if (r <= reach) return 6;
+        }
+        return (x * 7 + y * 13) % 61 == 0 ? 4 : 2;
+    });
+}
+
 Bytes stage_pcg(int stage, int mode) {
     std::vector<Bytes> small, large;
     for (int k = 0; k < kSmallTiles; ++k) small.push_back(small_tile(stage, mode, k));
     for (int k = 0; k < kLargeTiles; ++k) large.push_back(large_tile(stage, mode, k));
+    static_assert(kEmblemStarTile == kLargeTiles && kEmblemFieldTile == kLargeTiles + 1, "after the opening's tiles");
+    if (stage == kTitleDataStage)
+        for (uint16_t tile : {kEmblemStarTile, kEmblemFieldTile}) large.push_back(emblem_tile_pixels(tile));
     return pcg_file(small, large);
 }
 

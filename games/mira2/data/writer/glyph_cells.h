@@ -5,10 +5,11 @@
 // and letters (2 x 2 cells: g, g + 1 above, g + 16, g + 17 below), the tall
 // digits and letters (g above g + 16), the tall full stop, end and back marks
 // of the initials entry (743, 745, 746; 751 blank), the staff roll's full
-// stop (671), the title's logo (800-807 above 816-823) and the stage select's
-// big numbers (three cells wide, 1856 on). The letters' face is colour 15 and
-// their shadow colour 14 (the text palettes' colours 0 and 1); the logo's
-// the other way round.
+// stop (671), the title's logo (800-807 above 816-823), the title's backdrop
+// (896 on, ../../framework/screens/title_art.h), the players' life bars
+// (1024 on, ../../objects/players/life_bar.h) and the stage select's big
+// numbers (three cells wide, 1856 on). The letters' face is colour 15 and
+// their shadow colour 14 (the text palettes' colours 0 and 1).
 #pragma once
 #include <array>
 #include <cstdint>

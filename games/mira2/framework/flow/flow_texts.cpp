@@ -19,21 +19,34 @@ constexpr auto kRefillHeading = item8(20, 20, 2, "ENERGY REFILL@");
 constexpr auto kInterlude1 = item8(16, 10, 2, "THE LAST BASE LIES AHEAD@");
 constexpr auto kInterlude2 = item8(16, 12, 2, "MOVE OUT@");
 
-constexpr auto kContinue1 = item8(1, 4, 4, "CONTINUE@");
-constexpr auto kContinue2 = item8(17, 4, 4, "CONTINUE@");
-constexpr auto kContinue3 = item8(33, 4, 4, "CONTINUE@");
-constexpr auto kGameOver1 = item8(1, 4, 4, "GAME OVER@");
-constexpr auto kGameOver2 = item8(17, 4, 4, "GAME OVER@");
-constexpr auto kGameOver3 = item8(33, 4, 4, "GAME OVER@");
-constexpr auto kStatus1 = item8(1, 3, 1, "1P@");
-constexpr auto kStatus2 = item8(17, 3, 1, "2P@");
-constexpr auto kStatus3 = item8(33, 3, 1, "3P@");
-constexpr auto kEntry1 = item8(1, 5, 4, "ENTER YOUR INITIALS@");
-constexpr auto kEntry2 = item8(17, 5, 4, "ENTER YOUR INITIALS@");
-constexpr auto kEntry3 = item8(33, 5, 4, "ENTER YOUR INITIALS@");
-constexpr auto kPanel1 = item8(1, 5, 4, "PUSH START@");
-constexpr auto kPanel2 = item8(17, 5, 4, "PUSH START@");
-constexpr auto kPanel3 = item8(33, 5, 4, "PUSH START@");
+// The players' panels (flow_texts.h): player p's rows from kPanelFirstRow[p].
+constexpr int kRow1 = kPanelFirstRow[0], kRow2 = kPanelFirstRow[1], kRow3 = kPanelFirstRow[2];
+constexpr int kLabel = kPanelLabelLine, kScoreLine = kPanelScoreLine;
+constexpr auto kScoreCaption = item8(kLabel, kRow1 + 3, 1, "SCORE@");
+constexpr auto kIconA1 = item8(kLabel, kPanelLastRow[0] - 2, 0, "*@");
+constexpr auto kIconA2 = item8(kLabel, kPanelLastRow[1] - 2, 0, "*@");
+constexpr auto kIconA3 = item8(kLabel, kPanelLastRow[2] - 2, 0, "*@");
+constexpr auto kIconB1 = item8(kLabel, kPanelLastRow[0] - 2, 0, "+@");
+constexpr auto kIconB2 = item8(kLabel, kPanelLastRow[1] - 2, 0, "+@");
+constexpr auto kIconB3 = item8(kLabel, kPanelLastRow[2] - 2, 0, "+@");
+// The continue and game-over texts: the text on the score line, then the
+// lines of the bar and the gauge blanked (nine cells, player 2's rows).
+constexpr auto kContinue1 = item8(kScoreLine, kRow1, 4, "CONTINUE /         /         /         /         @");
+constexpr auto kContinue2 = item8(kScoreLine, kRow2, 4, "CONTINUE /         /         /         /         @");
+constexpr auto kContinue3 = item8(kScoreLine, kRow3, 4, "CONTINUE /         /         /         /         @");
+constexpr auto kGameOver1 = item8(kScoreLine, kRow1, 4, "GAME OVER/         /         /         /         @");
+constexpr auto kGameOver2 = item8(kScoreLine, kRow2, 4, "GAME OVER/         /         /         /         @");
+constexpr auto kGameOver3 = item8(kScoreLine, kRow3, 4, "GAME OVER/         /         /         /         @");
+constexpr auto kStatus1 = item8(kLabel, kRow1, 2, "1P@");
+constexpr auto kStatus2 = item8(kLabel, kRow2, 2, "2P@");
+constexpr auto kStatus3 = item8(kLabel, kRow3, 2, "3P@");
+constexpr auto kEntry1 = item8(kLabel, kRow1, 4, "NAME@");
+constexpr auto kEntry2 = item8(kLabel, kRow2, 4, "NAME@");
+constexpr auto kEntry3 = item8(kLabel, kRow3, 4, "NAME@");
+// The join prompt, over the game-over text it follows.
+constexpr auto kPanel1 = item8(kScoreLine, kRow1, 4, "PUSH     /START    @");
+constexpr auto kPanel2 = item8(kScoreLine, kRow2, 4, "PUSH     /START    @");
+constexpr auto kPanel3 = item8(kScoreLine, kRow3, 4, "PUSH     /START    @");
 constexpr auto kContinueBox = item8(18, 16, 4, "CONTINUE ?@");
 
 constexpr std::array<uint16_t, 12> kGameOverTitle = {
@@ -64,16 +77,24 @@ const CellPlace place_stage_bonus = {20, 14};
 const uint8_t* const item_refill_heading = kRefillHeading.data();
 const uint8_t* const item_interlude6[2] = {kInterlude1.data(), kInterlude2.data()};
 
-const CellPlace place_score[3] = {{1, 2}, {17, 2}, {33, 2}};
-const CellPlace place_life_bar[3] = {{1, 6}, {17, 6}, {33, 6}};
+const uint8_t* const item_score_caption = kScoreCaption.data();
+const uint8_t* const item_crash_icon[2][3] = {{kIconA1.data(), kIconA2.data(), kIconA3.data()},
+                                              {kIconB1.data(), kIconB2.data(), kIconB3.data()}};
+const CellPlace place_crash_count[3] = {{kLabel, kPanelLastRow[0] - 1}, {kLabel, kPanelLastRow[1] - 1},
+                                        {kLabel, kPanelLastRow[2] - 1}};
+const CellPlace place_score[3] = {{kScoreLine, kRow1}, {kScoreLine, kRow2}, {kScoreLine, kRow3}};
+const CellPlace place_life_bar[3] = {{kPanelBarLine, kRow1}, {kPanelBarLine, kRow2}, {kPanelBarLine, kRow3}};
 const CellPlace place_tally_icon[3] = {{18, 16}, {18, 18}, {18, 20}};
 const uint8_t* const item_continue_panel[3] = {kContinue1.data(), kContinue2.data(), kContinue3.data()};
 const uint8_t* const item_game_over_panel[3] = {kGameOver1.data(), kGameOver2.data(), kGameOver3.data()};
 const uint8_t* const item_status[3] = {kStatus1.data(), kStatus2.data(), kStatus3.data()};
 const uint8_t* const item_entry_prompt[3] = {kEntry1.data(), kEntry2.data(), kEntry3.data()};
 const uint8_t* const item_panel[3] = {kPanel1.data(), kPanel2.data(), kPanel3.data()};
-const CellPlace place_initials[3] = {{1, 7}, {17, 7}, {33, 7}};
-const CellPlace place_continue_digit[3] = {{10, 4}, {26, 4}, {42, 4}};
+// The initials (tall letters) after "NAME", on the blanked bar's lines; the
+// continue's count (a tall digit) under "CONTINUE".
+const CellPlace place_initials[3] = {{kPanelBarLine, kRow1 + 2}, {kPanelBarLine, kRow2 + 2}, {kPanelBarLine, kRow3 + 2}};
+const CellPlace place_continue_digit[3] = {{kPanelBarLine, kRow1 + 4}, {kPanelBarLine, kRow2 + 4},
+                                           {kPanelBarLine, kRow3 + 4}};
 const uint16_t* const item_game_over_title = kGameOverTitle.data();
 const uint8_t* const item_continue_box = kContinueBox.data();
 

@@ -28,15 +28,12 @@ struct DisplayWords {
     SpriteEntry sprite_lists[2][kSpriteListEntries];
     SpriteEntry* sprite_list;  // the list the renderer draws, or null
     uint16_t backdrop;        // the backdrop's game colour
-    uint16_t brightness;      // the fades' brightness and tint words
-    uint16_t tint;
+    uint16_t brightness;      // the second tint word: a fade-out steps it down into the backdrop
+    uint16_t tint;            // the screen tint word (the title's light-up lowers it)
     int16_t side_mask_width;  // 48 while mode 1's side masks show, else 0
     int32_t rotated_shift;    // shifts the picture of modes 0 and 1 along the screen's y
     int32_t text_x;           // the text planes' scroll, 16.16 pixels
     int32_t text_y;
-    // The line-offset table the frame selects each frame: 0-8 a table, 255
-    // (or any other value) none.
-    uint8_t line_offsets;
     uint8_t cycle[8][2];      // per palette-cycle channel: frames left, step 0-5
 };
 

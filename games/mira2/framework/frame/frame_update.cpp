@@ -69,7 +69,11 @@ void wireless_restart() {
 void frame_update() {
     end_of_play();
     wireless_restart();
-    line_offsets_select(game_state.display.line_offsets == 255 ? -1 : game_state.display.line_offsets);
+    // The line offsets the screens chose for the current display mode (the
+    // title's, the play's panels', none for the opening's pages), taken again
+    // each frame: a table of its own in this frame would bend (and in display
+    // setting 1 split) texts that the screen lays out straight.
+    line_offsets_apply();
     frame_tick();
     const bool mode2 = display_mode() == 2;
     if (mode2)

@@ -20,8 +20,11 @@ namespace {
 constexpr int32_t kTitleStage = 8;
 constexpr uint32_t kBank1 = 2, kBank3 = 8;
 // The table's first cell (column, row) in each text plane; each row of the
-// table lies three columns before the one above it.
-constexpr int32_t kTableStart[kTextPlanes][2] = {{40, 2}, {40, 2}, {44, 2}};
+// table lies three columns before the one above it. In planes 0 and 1 a
+// row's two lines take the two columns of line-offset table 3 that share an
+// offset (the third, blank, column between rows has its own), so a big
+// character's halves meet.
+constexpr int32_t kTableStart[kTextPlanes][2] = {{39, 2}, {39, 2}, {44, 2}};
 constexpr int32_t kRowColumns = 3;
 constexpr uint16_t kDotGlyph = '.';
 constexpr uint16_t kLabelAttribute = 2, kLetterAttribute = 3, kDigitAttribute = 1;

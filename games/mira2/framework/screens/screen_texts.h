@@ -31,7 +31,8 @@ struct TitleCellTable {
 extern const TitleCellTable title_cells;
 
 // Where the backdrop's first line starts in the text planes (column, row):
-// line k lies k columns before it.
-constexpr int kBackdropColumn = 44, kBackdropRow = 2;
+// line k lies k columns before it. The twelve lines take the columns that
+// the title's line offsets draw 6 pixels apart, at the picture's top.
+constexpr int kBackdropColumn = 39, kBackdropRow = 2;
 
 }  // namespace mira2

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "games/mira2/framework/flow/flow_texts.h"
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/state/world_words.h"
@@ -49,13 +50,7 @@ uint8_t pass_through(const GameObject& o) { return reinterpret_cast<const uint8_
 PlayerState& other_a(int index) { return game_state.players[index == 0 ? 1 : 0]; }
 PlayerState& other_b(int index) { return game_state.players[index == 2 ? 1 : 2]; }
 
-// Our panel texts: the score caption and each player's status item.
-constexpr uint8_t kScoreCaption[] = {47, 10, 1, 0, 'S', 'C', 'O', 'R', 'E', '@'};
-constexpr uint8_t kStatus1[] = {46, 4, 2, 0, '1', 'P', '@'};
-constexpr uint8_t kStatus2[] = {46, 18, 2, 0, '2', 'P', '@'};
-constexpr uint8_t kStatus3[] = {46, 32, 2, 0, '3', 'P', '@'};
-const uint8_t* const kStatusItems[3] = {kStatus1, kStatus2, kStatus3};
-constexpr int32_t kPanelColumn = 47, kScoreRow[3] = {2, 16, 30};
+// The panels' texts and places are the flow's (flow_texts.h).
 constexpr uint16_t kScoreAttribute = 1;
 
 void (*const kShadowInits[3])(PlayerState&) = {player_shadow_init_1, player_shadow_init_2, player_shadow_init_3};
@@ -87,13 +82,15 @@ void entry_flow(int index) {
 }  // namespace
 
 void player_panel_draw(int32_t index) {
-    text_print(kScoreCaption);
-    for (int plane = 0; plane < kTextPlanes; ++plane)
-        for (int q = 0; q < 3; ++q)
-            put_number8(kScoreAttribute, text_cell_address(kPanelColumn, kScoreRow[q], plane), game_state.scores.score[q]);
+    text_print(item_score_caption);
+    for (int q = 0; q < 3; ++q) {
+        TextCursor cells[3];
+        cells_at(place_score[q], cells);
+        for (const TextCursor& cell : cells) put_number8(kScoreAttribute, cell, game_state.scores.score[q]);
+    }
     text16_erase(press_start_prompt);
     text_erase(join_prompts[index]);
-    text_print(kStatusItems[index]);
+    text_print(item_status[index]);
     crash_count_show(game_state.players[index]);
 }
 

@@ -36,10 +36,12 @@ void palette_fade_out(int32_t frames) {
     DisplayWords& d = game_state.display;
     for (int s = 0; s < kFadeSteps; ++s) {
         step_banks(-kBrightnessStep);
-        if (d.tint != 0) {
-            d.tint = static_cast<uint16_t>(d.tint - kBrightnessStep);
-            d.backdrop = d.tint;
-            if ((d.tint & 0xF000) == 0) d.tint = 0;
+        // The second tint word (`brightness`, which the opening's white
+        // backdrop sets with the backdrop) takes the backdrop down with it.
+        if (d.brightness != 0) {
+            d.brightness = static_cast<uint16_t>(d.brightness - kBrightnessStep);
+            d.backdrop = d.brightness;
+            if ((d.brightness & 0xF000) == 0) d.brightness = 0;
         }
         wait_frames(frames);
     }

@@ -1,3 +1,4 @@
+#include "games/mira2/framework/flow/flow_texts.h"
 #include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/text/printing.h"
 #include "games/mira2/framework/tasks/waits.h"
@@ -10,9 +11,15 @@ namespace {
 // Our prompts: a 16-bit press-start prompt for the title and an 8-bit join
 // prompt in each player's panel.
 constexpr uint16_t kPressStart[] = {0x0C10, 0x0002, 'P', 'U', 'S', 'H', ' ', 'S', 'T', 'A', 'R', 'T', 0x4040};
-constexpr uint8_t kJoin1[] = {46, 4, 4, 0, 'P', 'U', 'S', 'H', ' ', 'S', 'T', 'A', 'R', 'T', '@'};
-constexpr uint8_t kJoin2[] = {46, 18, 4, 0, 'P', 'U', 'S', 'H', ' ', 'S', 'T', 'A', 'R', 'T', '@'};
-constexpr uint8_t kJoin3[] = {46, 32, 4, 0, 'P', 'U', 'S', 'H', ' ', 'S', 'T', 'A', 'R', 'T', '@'};
+// The join prompt on the score line of the player's panel (flow_texts.h), as
+// the panel's prompt after a name entry.
+#define MIRA2_JOIN(p)                                                                                        \
+    {kPanelScoreLine, kPanelFirstRow[p], 4, 0, 'P', 'U', 'S', 'H', ' ', ' ', ' ', ' ', ' ', '/', 'S', 'T', 'A', \
+     'R', 'T', ' ', ' ', ' ', ' ', '@'}
+constexpr uint8_t kJoin1[] = MIRA2_JOIN(0);
+constexpr uint8_t kJoin2[] = MIRA2_JOIN(1);
+constexpr uint8_t kJoin3[] = MIRA2_JOIN(2);
+#undef MIRA2_JOIN
 
 
 }  // namespace

@@ -1,6 +1,7 @@
 // item_pickup and the effect table's routines but boarding (boarding.cpp).
 #include <iterator>
 
+#include "games/mira2/framework/flow/flow_texts.h"
 #include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/text/printing.h"
 #include "games/mira2/framework/sound/sound_requests.h"
@@ -45,17 +46,6 @@ int weapon(PlayerState& p, uint8_t type) {
     p.weapon_type = type;
     return picked(p);
 }
-
-// Our crash icons: one 8-bit text item per kind and player, in the column
-// beside each player's count.
-constexpr uint8_t kIcons[2][3][6] = {
-    {{2, 30, 0, 0, '*', '@'}, {20, 30, 0, 0, '*', '@'}, {38, 30, 0, 0, '*', '@'}},
-    {{2, 30, 0, 0, '+', '@'}, {20, 30, 0, 0, '+', '@'}, {38, 30, 0, 0, '+', '@'}},
-};
-// The mega-crash count's status cells (every part that shows the count
-// writes it here): column and row by player, one place in every plane.
-constexpr int kCountColumn[3] = {3, 21, 39};
-constexpr int kCountRow = 30;
 
 int crash(PlayerState& p, uint8_t kind) {
     p.crash_kind = kind;
@@ -136,10 +126,12 @@ int item_weapon_level(int, GameObject&, PlayerState& p) {
     return picked(p);
 }
 
-const uint8_t* crash_icon_item(int kind, int player_index) { return kIcons[kind & 1][player_index % 3]; }
+// Our crash icons, one a kind, before each player's count in the panel.
+const uint8_t* crash_icon_item(int kind, int player_index) { return item_crash_icon[kind & 1][player_index % 3]; }
 
 TextCursor crash_count_cell(int player_index, int plane) {
-    return text_cell_address(kCountColumn[player_index % 3], kCountRow, plane);
+    const CellPlace place = place_crash_count[player_index % 3];
+    return text_cell_address(place.column, place.row, plane);
 }
 
 }  // namespace mira2

@@ -26,11 +26,15 @@ constexpr std::array<uint8_t, N + 5> typed(int x, int y, const char (&text)[N]) 
     return a;
 }
 
-constexpr auto kPage1 = page(40, 4, "THE BORDER HAS FALLEN./ENEMY FORCES HOLD THE COAST.@");
-constexpr auto kPage2 = page(40, 4, "THEIR FORTRESS LIES/BEYOND THE MOUNTAINS.@");
-constexpr auto kPage3 = page(40, 4, "A SMALL UNIT IS SENT/TO BREAK THEIR LINES.@");
-constexpr auto kPage4 = page(40, 4, "THREE SOLDIERS STEP/FORWARD FOR THE TASK.@");
-constexpr auto kPage5 = page(40, 4, "THE OPERATION BEGINS/AT DAWN.@");
+// The story pages: two lines in the middle of the picture, each from row 3
+// of its column and at most 26 characters long, so that it lies inside the
+// picture's columns that every display shows (30 to 251, the status strip
+// past them being display setting 1's alone).
+constexpr auto kPage1 = page(26, 3, "THE BORDER HAS FALLEN./THE ENEMY HOLDS THE COAST.@");
+constexpr auto kPage2 = page(26, 3, "THEIR FORTRESS LIES/BEYOND THE MOUNTAINS.@");
+constexpr auto kPage3 = page(26, 3, "A SMALL UNIT IS SENT/TO BREAK THEIR LINES.@");
+constexpr auto kPage4 = page(26, 3, "THREE SOLDIERS STEP/FORWARD FOR THE TASK.@");
+constexpr auto kPage5 = page(26, 3, "THE OPERATION BEGINS/AT DAWN.@");
 
 constexpr auto kCaption1 = typed(30, 6, "THE SCOUT@");
 constexpr auto kCaption2 = typed(30, 6, "THE GUNNER@");

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "games/mira2/framework/flow/flow_texts.h"
+
 namespace mira2 {
 
 namespace {
-
-// Our panel layout: the bar of player n on line 1 at row 2 + 14 n.
-constexpr int32_t kBarColumn = 46, kBarFirstRow = 2, kBarRowStep = 14;
 
 bool vehicle_with_gauge(uint8_t kind) { return kind == 14 || kind == 15 || kind == 18 || kind == 21; }
 
@@ -18,10 +17,8 @@ void put_bar_cell(TextCursor c, uint16_t code) {
 
 }  // namespace
 
-void player_bar_cells(int32_t player, TextCursor cells[3]) {
-    for (int plane = 0; plane < kTextPlanes; ++plane)
-        cells[plane] = text_cell_address(kBarColumn, kBarFirstRow + kBarRowStep * player, plane);
-}
+// The bar's place in the player's panel (flow_texts.h).
+void player_bar_cells(int32_t player, TextCursor cells[3]) { cells_at(place_life_bar[std::clamp(player, 0, 2)], cells); }
 
 int32_t hud_life_bar_frame(uint8_t max_health) {
     return std::clamp((static_cast<int32_t>(max_health) - 32) / 4, 0, 4);
@@ -47,7 +44,7 @@ void hud_life_bar_draw(const PlayerState& p, TextCursor cell) {
         else if (p.shield)
             code = static_cast<uint16_t>(kShieldGlyphs + points);
         else
-            code = static_cast<uint16_t>(kBarGlyphs + frame * 9 + points);
+            code = static_cast<uint16_t>(kBarGlyphs + frame * kBarFrameCodes + points);
         put_bar_cell(c, code);
         c = text_cell_next(c);
     }

@@ -15,11 +15,15 @@ constexpr int kBarCells = 6;
 constexpr int kBarCellPoints = 8;
 constexpr uint16_t kBarAttribute = 5;
 // Our bar glyphs: frame f (0-4) for maximum health 32 + 4 f; a cell holding k
-// points (0-8) is kBarGlyphs + f * 9 + k, a cell past the maximum
-// kBarOutsideGlyph, a shielded cell kShieldGlyphs + k, a vehicle gauge cell
-// kGaugeGlyphs + k.
-constexpr uint16_t kBarGlyphs = 0x300, kBarOutsideGlyph = 0x340, kShieldGlyphs = 0x350, kGaugeGlyphs = 0x360;
+// points (0-8) is kBarGlyphs + f * kBarFrameCodes + k, a cell past the
+// maximum kBarOutsideGlyph, a shielded cell kShieldGlyphs + k, a vehicle gauge
+// cell kGaugeGlyphs + k. Each set of upper codes takes a row of 16 codes and
+// its lower codes the row below (+ 16), as the two cells of a character do,
+// so that no upper code is another cell's lower one (page 26 of the cells).
 constexpr uint16_t kLowerCodeOffset = 16;
+constexpr uint16_t kBarFrameCodes = 2 * kLowerCodeOffset;
+constexpr uint16_t kBarGlyphs = 0x400, kBarOutsideGlyph = kBarGlyphs + 5 * kBarFrameCodes;
+constexpr uint16_t kShieldGlyphs = kBarOutsideGlyph + 1, kGaugeGlyphs = kBarOutsideGlyph + kBarFrameCodes;
 
 // Where player 0-2's bar starts in each text plane.
 void player_bar_cells(int32_t player, TextCursor cells[3]);

@@ -27,8 +27,15 @@ const ObjectDescriptor time_up_descriptor = {
     kObjActive, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1C, 1,
     kHandlerAnimStep, kHandlerAnimStep, script_pos(routine_id(kSegmentFlow, 1), 0)};
 
-// Column 22 row 1 of planes 0 and 1, column 40 row 1 of plane 2.
-const TextCursor stage_clock_cells[3] = {{0, 22 * 64 + 2}, {1, 22 * 64 + 2}, {2, 40 * 64 + 2}};
+// Text position (14, 3) of planes 0 and 1, (32, 1) of plane 2, taken with the
+// text planes' scroll as the texts' places are (a stage clear moves the
+// planes' x on 16 pixels): in planes 0 and 1 the digits' upper and lower lines
+// then keep the two drawn columns of the play's line offsets (table 1) that
+// share an offset, so each digit's halves meet; row 3 is the first whose
+// cells every display shows.
+TextCursor stage_clock_cell(int32_t plane) {
+    return plane == 2 ? text_cell_address(32, 1, 2) : text_cell_address(14, 3, plane);
+}
 
 namespace {
 
@@ -56,7 +63,7 @@ void second_down(uint8_t* t) {
 
 void clock_draw(const uint8_t* t) {
     for (int plane = 0; plane < 3; ++plane) {
-        TextCursor cell = stage_clock_cells[plane];
+        TextCursor cell = stage_clock_cell(plane);
         for (int i = 1; i < 4; ++i)
             cell = put_big_char(glyph_table[static_cast<size_t>(kGlyphBigDigits + t[i] % 10)], 0, cell);
     }

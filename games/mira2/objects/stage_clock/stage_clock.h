@@ -19,6 +19,6 @@ void time_up_kill(int32_t player);
 extern const ObjectDescriptor time_up_descriptor;
 constexpr int16_t kTimeUpParam = 350;
 // Where each text plane shows the hundreds digit (tens and units follow).
-extern const TextCursor stage_clock_cells[3];
+TextCursor stage_clock_cell(int32_t plane);
 
 }  // namespace mira2

@@ -25,7 +25,7 @@ uint32_t time_value() {
 // The three digits plane p shows (hundreds, tens, units), from the glyphs.
 uint32_t shown(int plane) {
     uint32_t v = 0;
-    TextCursor cell = stage_clock_cells[plane];
+    TextCursor cell = stage_clock_cell(plane);
     for (int i = 0; i < 3; ++i, cell = text_cell_next(text_cell_next(cell))) {
         const uint16_t g = text_cell_glyph(cell);
         int d = -1;

@@ -55,7 +55,6 @@ inline void frame_words_reset(int mode) {
     game_state_clear();
     request_rings_reset();
     game_state.game_flags = 0x12CE;
-    game_state.display.line_offsets = 255;
     frame_state_reset();
     current_display_mode = mode;
     // The mode's offsets, as display_mode_set leaves them.

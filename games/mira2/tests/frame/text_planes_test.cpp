@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "games/mira2/framework/frame/frame_update.h"
 #include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/framework/frame/frame_state.h"
 #include "games/mira2/framework/frame/prims.h"
@@ -212,6 +213,38 @@ TEST(Mira2TextPlanes, ModeOneSplitsItsLastElevenColumns) {
         EXPECT_EQ(b.text[2].cell.y, -24);
         EXPECT_EQ(b.text[3].cell.x, 168 - 84);
         EXPECT_EQ(b.text[3].cell.y, -64);
+        settings_set_display_mode(0);
+    });
+}
+
+// Each frame draws the texts with the line offsets the screen chose for the
+// display mode: the title's table 8 in mode 1 stays the frame's, and with
+// none chosen (the opening's pages) a line of the last eleven columns of
+// plane 1 lies straight on its column in display setting 1, not cut into
+// the split drawer's three blocks.
+TEST(Mira2TextPlanes, TheFrameDrawsWithTheLineOffsetsTheScreenChose) {
+    mira2_test::with_frame(1, [] {
+        settings_set_display_mode(1);
+        line_offsets_select(8);
+        line_offsets_choose(7, 8, 8);
+        frame_update();
+        EXPECT_EQ(line_offsets_table, 8);
+        for (int n = 0; n < 48; ++n) EXPECT_EQ(line_offsets_current[n], line_offset_tables[8][n]) << n;
+        line_offsets_select(-1);
+        line_offsets_choose(-1, -1, -1);
+        // Plane 1, column 48 (k = 41, n = 6), rows 4 and 20: one line.
+        text_cell_put({1, 48 * 64 + 2 * 4}, 'A', 1);
+        text_cell_put({1, 48 * 64 + 2 * 20}, 'B', 1);
+        frame_update();
+        EXPECT_EQ(line_offsets_table, 255);
+        // The buffer the frame built (the index has moved on to the next).
+        const PrimBuffer& b = &current_prims() == &prim_buffers[0] ? prim_buffers[1] : prim_buffers[0];
+        ASSERT_EQ(text_records(b), 4);
+        // y = -(g + 0) with g = -32 + 1 - 177 + 8 x 41; x = 8 row - 68 - 48 - 64.
+        EXPECT_EQ(b.text[0].cell.y, -120);
+        EXPECT_EQ(b.text[1].cell.y, -120);
+        EXPECT_EQ(b.text[0].cell.x, 32 - 180);
+        EXPECT_EQ(b.text[1].cell.x, 160 - 180);
         settings_set_display_mode(0);
     });
 }

@@ -197,7 +197,7 @@ TEST_F(PlayersTest, TheLifeBarStepsTowardTheHealthAndFillsItsCells) {
     EXPECT_EQ(p.bar_health, 21);
     // 21 points in cells of 8 in the frame of 36 (frame 1): 8, 8, 5, 0, then a
     // cell of 4 left empty, then one past the maximum.
-    const uint16_t frame = kBarGlyphs + 9;
+    const uint16_t frame = kBarGlyphs + kBarFrameCodes;
     const uint16_t expected[6] = {static_cast<uint16_t>(frame + 8), static_cast<uint16_t>(frame + 8),
                                   static_cast<uint16_t>(frame + 5), frame, frame, kBarOutsideGlyph};
     for (int plane = 0; plane < 3; ++plane) {

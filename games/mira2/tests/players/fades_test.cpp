@@ -10,6 +10,7 @@
 #include "games/mira2/framework/tasks/tasks.h"
 #include "games/mira2/framework/tasks/waits.h"
 #include "games/mira2/objects/fades/fades.h"
+#include "games/mira2/objects/opening/opening.h"
 #include "games/mira2/tests/players/players_fixture.h"
 #include "games/mira2/tests/task_fixture.h"
 #include "shell/save/system_data.h"
@@ -75,12 +76,12 @@ TEST_F(PlayersTest, AFadeOutTakes16WaitsAndStepsTheTintIntoTheBackdrop) {
     uint16_t backdrop = 0, tint = 0, colour = 0;
     const int done = run_task(40, [] {
         fill_banks(0xF123);
-        game_state.display.tint = 0x3456;
+        game_state.display.brightness = 0x3456;  // the second tint word
         game_state.display.backdrop = 0x0777;
         palette_fade_out(1);
     }, [&] {
         backdrop = game_state.display.backdrop;
-        tint = game_state.display.tint;
+        tint = game_state.display.brightness;
         colour = palette_memory[0][0];
     });
     EXPECT_EQ(done, 16);
@@ -88,6 +89,23 @@ TEST_F(PlayersTest, AFadeOutTakes16WaitsAndStepsTheTintIntoTheBackdrop) {
     // 0x3456, 0x2456, 0x1456, then 0x0456 copied and the tint cleared.
     EXPECT_EQ(backdrop, 0x0456);
     EXPECT_EQ(tint, 0);
+}
+
+// The opening's white backdrop (its clear event sets the backdrop word and
+// the second tint word to full white) goes down with the next fade-out, so
+// the title that follows starts on black.
+TEST_F(PlayersTest, TheOpeningsWhiteBackdropGoesDownWithTheNextFadeOut) {
+    uint16_t backdrop = 0xFFFF, second_tint = 0xFFFF;
+    run_task(40, [] {
+        fill_banks(0xF123);
+        opening_clear_event(nullptr);
+        palette_fade_out(1);
+    }, [&] {
+        backdrop = game_state.display.backdrop;
+        second_tint = game_state.display.brightness;
+    });
+    EXPECT_EQ(backdrop >> 12, 0) << "the backdrop's brightness at 0: black";
+    EXPECT_EQ(second_tint, 0);
 }
 
 TEST_F(PlayersTest, TheBlockFadesStepTheirBlocksAndOnlyThePairSetsFlags) {

@@ -45,7 +45,7 @@ TEST_F(TitleScreens, TheTitleLasts662FramesAndShowsEachPartInItsTurn) {
         if (backdrop < 0 && glyph_at(kBackdropColumn, kBackdropRow) == title_cells.backdrop[0][0].glyph) backdrop = f;
         if (row15 < 0 && logo_row == title_palette_rows[15][15]) row15 = f;
         if (row15 >= 0 && lit_back < 0 && logo_row == title_palette_rows[0][15]) lit_back = f;
-        if (notice < 0 && glyph_at(legal_notice[0], legal_notice[1]) == 'A') notice = f;
+        if (notice < 0 && glyph_at(legal_notice[0], legal_notice[1]) == legal_notice[4]) notice = f;
         if (logo < 0 && glyph_at(title_logo[0] & 0xFF, title_logo[0] >> 8) == title_logo[2]) logo = f;
         const bool shown = glyph_at(press_start_prompt[0] & 0xFF, press_start_prompt[0] >> 8) == 'P';
         if (shown && prompt_on < 0) prompt_on = f;
@@ -140,7 +140,7 @@ SaveImage table_image() {
 
 // The table's first cell in plane 0 and the columns between rows: the
 // screen's layout.
-constexpr int kColumn0 = 40, kRow0 = 2;
+constexpr int kColumn0 = 39, kRow0 = 2;
 
 TEST_F(TitleScreens, TheHighScoreScreenLasts539FramesAfterItsHeadingWithARowEvery18) {
     SaveImage image = table_image();

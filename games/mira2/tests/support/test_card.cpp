@@ -122,7 +122,7 @@ void card_start() {
     g_own_screen_size = settings_screen_size();
     g_own_wallpaper_set = settings_wallpaper_set();
     game_state.flow.stage_number = 1;
-    game_state.display.line_offsets = 255;
+    line_offsets_reset();
     game_state.display.backdrop = 0xE123;
     stage_load(1);
     stage_palettes_load();
