@@ -1,7 +1,5 @@
 #include "games/fennimor/port/port_cells.h"
 
-#include <cstring>
-
 namespace fennimor {
 
 uint16_t lives_setting = 2;
@@ -15,22 +13,5 @@ uint8_t high_score_copy[kHighScoreAreaBytes] = {};
 uint8_t fire_key_table[2][kFireKeys] = {{0, 1, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 0}};
 uint8_t vib_hold = 0;
 int remix_wait = 0;
-
-void port_cells_reset() {
-    lives_setting = 2;
-    remix = 0;
-    score_flag = 0;
-    furthest_stage = 0;
-    music_level = 4;
-    effect_level = 4;
-    vibration_on = 0;
-    std::memset(high_score_copy, 0, sizeof high_score_copy);
-    for (auto& table : fire_key_table) {
-        std::memset(table, 0, sizeof table);
-        table[1] = 1;
-    }
-    vib_hold = 0;
-    remix_wait = 0;
-}
 
 }  // namespace fennimor

@@ -25,7 +25,4 @@ extern uint8_t fire_key_table[2][kFireKeys];
 extern uint8_t vib_hold;  // raised by the throw sound (or a flying barrel): keeps the throw vibration
 extern int remix_wait;    // frames left before the remix opening ends
 
-// The words as at module start (test support).
-void port_cells_reset();
-
 }  // namespace fennimor

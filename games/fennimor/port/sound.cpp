@@ -136,8 +136,6 @@ void effect_hook_10() {
     tone(10, 10, true);
 }
 
-const std::vector<uint8_t>& sound_bank_header() { return g_bank; }
-
 void sound_reset() {
     sound_bank = -1;
     music_volume = sequence_volume = effect_volume = 0;

@@ -46,8 +46,6 @@ void effect_hook_7();  // voice 11, tone 11 with the remixed set
 void effect_hook_9();
 void effect_hook_10();  // the jump: its vibration first
 
-// The bank as read at start (test support: the bank a test registers).
-const std::vector<uint8_t>& sound_bank_header();
 void sound_reset();  // the words as after port_reset; the bank forgotten
 
 }  // namespace fennimor

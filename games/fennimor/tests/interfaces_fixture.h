@@ -13,6 +13,7 @@
 #include "games/fennimor/interfaces/settings_area.h"
 #include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/z80_machine.h"
+#include "games/fennimor/tests/support/port_cells_reset.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"

@@ -21,6 +21,7 @@
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/program/program_top.h"
 #include "games/fennimor/program/rom_services.h"
+#include "games/fennimor/tests/support/port_cells_reset.h"
 #include "games/fennimor/tests/z80_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
 

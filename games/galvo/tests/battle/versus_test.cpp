@@ -15,6 +15,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
+#include "games/galvo/tests/support/battle_pass_override.h"
 
 namespace galvo {
 namespace {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         kept_.keep(versus_flow), kept_.keep(versus_settings), kept_.keep(versus_mode_sides), kept_.keep(versus_mode_records);
-        kept_.keep(rules_edition), kept_.keep(versus_battle_pass), kept_.keep(round_work), kept_.keep(engine_records);
+        kept_.keep(rules_edition), kept_.keep(versus_battle_pass_override), kept_.keep(round_work), kept_.keep(engine_records);
         for (FighterRecord& f : fighters) {
             f.select_done = 0, f.select_locked = 0, f.select_confirm_shown = 0, f.select_hold = 0;
             f.select_confirm_wait = 0, f.alt_colour_blocked = 0, f.choice_flag = 1, f.colour = 0;
@@ -47,7 +48,7 @@ protected:
         game_flow = GameFlowState{};
         game_flow.mode = 1, game_flow.step = 5;
         round_work.round_settled = 0;
-        versus_battle_pass = counting_pass;
+        versus_battle_pass_override = counting_pass;
         g_passes = 0;
         int most = 0, fewest = 99;
         for (int i = 0; i < frames; ++i) {

@@ -195,4 +195,6 @@ void system_tasks_run_start() {
     for (bool& f : g_fresh) f = true;
 }
 
+bool text_task_running() { return false; }
+
 }  // namespace morevant

@@ -77,5 +77,8 @@ void system_task_wait(uint32_t mode, uint32_t frames);
 bool in_system_task();
 // The switcher's run state back to no run (the start of every run).
 void system_tasks_run_start();
+// Whether the text-drawing task runs: this port starts no such task, so
+// never. The form token still asks (it ends itself while that task runs).
+bool text_task_running();
 
 }  // namespace morevant

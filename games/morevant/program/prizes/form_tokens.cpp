@@ -2,6 +2,7 @@
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/motion/direction_steps.h"
@@ -36,11 +37,6 @@ void redirect_player(TranslatedRoutine routine, uint8_t form) {
 }
 
 }  // namespace
-
-bool& text_task_flag() {
-    static bool flag = false;
-    return flag;
-}
 
 void xr_timed_target_setup() {
     obj::f(obj::kRunFlags) |= 0x84;
@@ -144,7 +140,7 @@ void xr_form_token_entry() {
         object_task_wait(0, 0);
         xr_obj_player_overlap_type();
         if (!cells::flag(kFlagC)) break;
-        if (text_task_flag() || (obj::f(obj::kRunFlags) & 0x40) == 0) xr_obj_delete_and_exit();
+        if (text_task_running() || (obj::f(obj::kRunFlags) & 0x40) == 0) xr_obj_delete_and_exit();
     }
     xr_form_token_apply();
     do {

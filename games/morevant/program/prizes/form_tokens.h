@@ -17,10 +17,6 @@ constexpr uint8_t kTokenSound = 0x29, kTokenTakenSound = 0x5A;
 constexpr uint32_t kTakenCompanionType = 0x02B0, kTakenCompanionParameter = 0x02B1;
 constexpr uint32_t kFormBefore = 0x14DD, kFormChangeWord = 0x14DE;
 
-// The text task flag of the port: set while the text-drawing task runs (no
-// such task runs in this build: it stays false unless a test sets it).
-bool& text_task_flag();
-
 [[noreturn]] void xr_timed_target_entry();
 void xr_timed_target_setup();
 void xr_timed_target_frame();

@@ -2,7 +2,6 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
-#include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
 #include "games/morevant/program/rules/option_block.h"
@@ -15,28 +14,17 @@ namespace morevant {
 
 namespace {
 
-int32_t g_runs = 0;
-
-constexpr uint32_t kKeptWord = 0x02F3, kKeptByte = 0x02F5;
+constexpr uint32_t kKeptByte = 0x02F5;
 constexpr uint32_t kWipeEnd = 0xE000, kSecondWipeLast = 0x1FD7;
 constexpr uint32_t kSeedLow = 0x0289, kSeedHigh = 0x028A, kVector = 0x0030, kCell0040 = 0x0040;
 
 }  // namespace
 
-int32_t game_runs() { return g_runs; }
-void game_runs_clear() { g_runs = 0; }
-
 void xr_clear_ppu_images(uint32_t first, uint32_t count) {
     for (int32_t x = static_cast<int32_t>(count); x >= 0; --x) *ppu_reg(0x2100 + first + static_cast<uint32_t>(x)) = 0;
 }
 
-void run_game() {
-    cells::set_w(kKeptWord, 0);
-    run_until_abort(game_reset_entry);
-}
-
 void game_reset_entry() {
-    ++g_runs;
     // Carry clear, the stack at $0275, X and Y 8 bits.
     cells::set_carry(false);
     *reg_s = kResetStack;
@@ -51,12 +39,12 @@ void game_reset_entry() {
     xr_clear_ppu_images(35, 16);
     *io_reg(0x420B) = 0;
     // Work RAM $0000-$DFFF cleared (twice below $1FD8), $02F3 and $02F5 kept.
-    const uint16_t kept_word = cells::w(kKeptWord);
+    const uint16_t kept_word = cells::w(kResetKeptWord);
     const uint8_t kept_byte = cells::b(kKeptByte);
     for (uint32_t x = kWipeEnd; x != 0; --x) cells::b(x - 1) = 0;
     for (int32_t x = kSecondWipeLast; x >= 0; --x) cells::b(static_cast<uint32_t>(x)) = 0;
     cells::b(kKeptByte) = kept_byte;
-    cells::set_w(kKeptWord, kept_word);
+    cells::set_w(kResetKeptWord, kept_word);
     sound_command(0xF4);
     // The seven tasks' stack tops, slot 6 first.
     uint32_t y = 0x90;

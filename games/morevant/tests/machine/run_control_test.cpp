@@ -22,6 +22,7 @@
 #include "games/morevant/program/runtime/main_task.h"
 #include "games/morevant/program/runtime/reset.h"
 #include "games/morevant/tests/tasks/test_program.h"
+#include "games/morevant/tests/support/run_count.h"
 #include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
 

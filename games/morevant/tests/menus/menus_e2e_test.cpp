@@ -43,6 +43,7 @@
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/reset.h"
 #include "games/morevant/tests/program/program_fixture.h"
+#include "games/morevant/tests/support/run_count.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "testing/harness/run_console.h"

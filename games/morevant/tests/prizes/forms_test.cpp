@@ -10,6 +10,7 @@
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/prizes/form_tokens.h"
+#include "games/morevant/tests/support/text_task_flag.h"
 #include "games/morevant/program/prizes/pickups.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/tests/prizes/prize_fixture.h"

@@ -25,6 +25,7 @@
 #include "games/morevant/tests/enemies/families_counts.h"
 #include "games/morevant/tests/enemies/family_entries.h"
 #include "games/morevant/tests/program/program_fixture.h"
+#include "games/morevant/tests/support/run_count.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/checkpoint_file.h"
 #include "shell/save/save_slots.h"

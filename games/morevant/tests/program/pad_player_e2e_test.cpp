@@ -39,6 +39,7 @@
 #include "games/morevant/tests/support/test_card.h"
 #include "shell/platform/game_interface.h"
 #include "games/morevant/tests/program/program_fixture.h"
+#include "games/morevant/tests/support/run_count.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/exits.h"

@@ -27,6 +27,7 @@
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/reset.h"
 #include "games/morevant/tests/tasks/test_program.h"
+#include "games/morevant/tests/support/run_count.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
 #include "shell/graphics/scenes/scene_manager.h"

@@ -17,6 +17,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/program_entries.h"
 #include "games/morevant/tests/tasks/test_program.h"
+#include "games/morevant/tests/support/run_count.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {

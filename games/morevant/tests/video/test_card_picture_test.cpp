@@ -23,6 +23,7 @@
 #include "games/morevant/tests/support/test_card.h"
 #include "games/morevant/tests/tasks/test_program.h"
 #include "games/morevant/tests/video/video_fixture.h"
+#include "games/morevant/tests/support/run_count.h"
 
 namespace {
 

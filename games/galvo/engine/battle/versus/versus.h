@@ -128,10 +128,8 @@ void versus_option_change(int side, int line, int dir);
 // ---- The task ----------------------------------------------------------------
 
 // The per-frame work of one fight pass (the round's judgement, the battle
-// work and the hit check);
-// the tests put their own in its place.
-extern void (*versus_battle_pass)();
-void versus_battle_pass_default();
+// work and the hit check), in a unit of its own (versus_battle_pass.cpp).
+void versus_battle_pass();
 
 [[noreturn]] void versus_mode_task();
 // One frame of the task: an engine step, and a second when the speed asks.

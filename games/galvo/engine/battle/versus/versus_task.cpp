@@ -39,8 +39,6 @@
 
 namespace galvo {
 
-void (*versus_battle_pass)() = versus_battle_pass_default;
-
 namespace {
 
 constexpr uint16_t kLayerOrder = 0x0312, kResultsOrder = 0x3012;
@@ -163,12 +161,6 @@ void select_state3() {
 }
 
 }  // namespace
-
-void versus_battle_pass_default() {
-    round_judge();
-    round_frame();
-    players_hit_check();
-}
 
 void versus_mode_task() {
     versus_flow.exit = 0;

@@ -1,4 +1,4 @@
-#include "games/mira2/display/stubs.h"
+#include "games/mira2/display/platform_small.h"
 
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/sound_api.h"

@@ -1,11 +1,11 @@
-// The module's stub members: the voice start answers 0 whatever the voice and
-// leaves the effect volume at full (127), the stored master volume is 1.0 at
-// start, and the absolute value of a 32-bit integer.
+// The module's small platform members: the voice start answers 0 whatever
+// the voice and leaves the effect volume at full (127), the stored master
+// volume is 1.0 at start, and the absolute value of a 32-bit integer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "games/mira2/display/stubs.h"
+#include "games/mira2/display/platform_small.h"
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/sound/sound_api.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(Stubs, TheVoiceStartAnswers0AndSetsTheEffectVolumeTo127) {
+TEST(PlatformSmall, TheVoiceStartAnswers0AndSetsTheEffectVolumeTo127) {
     harness::run_console([] {
         sound_api_se_volume(127);
         const int full = se_output_volume();
@@ -27,11 +27,11 @@ TEST(Stubs, TheVoiceStartAnswers0AndSetsTheEffectVolumeTo127) {
     });
 }
 
-TEST(Stubs, TheStoredMasterVolumeIs1AtStart) {
+TEST(PlatformSmall, TheStoredMasterVolumeIs1AtStart) {
     harness::run_console([] { EXPECT_FLOAT_EQ(mira2::sound_master_volume_get(), 1.0f); });
 }
 
-TEST(Stubs, IntAbs) {
+TEST(PlatformSmall, IntAbs) {
     const struct {
         int32_t value, expected;
     } cases[] = {{0, 0}, {5, 5}, {-5, 5}, {INT32_MAX, INT32_MAX}, {-INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}};

@@ -1,7 +1,7 @@
-// The module's small members of the platform layer that stand in for the
-// earlier console's operations or answer fixed values: the voice start as an
-// effect on a voice (the module's version of the shell's psx_voice_key_on,
-// shell/platform/psx/sound.h), the stored master volume, the absolute value.
+// The module's small members of the platform layer: the voice start, which
+// plays an effect on a voice (the module's form of the shell's
+// psx_voice_key_on, shell/platform/psx/sound.h), the stored master volume of
+// the sound API, and the absolute value the sound code takes.
 #pragma once
 #include <cstdint>
 
