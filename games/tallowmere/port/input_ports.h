@@ -27,7 +27,8 @@ uint16_t input_word_get(int player);
 extern uint16_t input_words[3];
 // The port bytes as last written.
 extern uint8_t port_copies[3];
-// Forgets the registration (test support: as at load).
+// Forgets the registration: the ports and words as at load (the program's
+// start calls it, startup_reset, so that every run starts afresh).
 void input_ports_forget();
 
 }  // namespace tallowmere

@@ -6,7 +6,6 @@
 
 #include "console/kernel/contexts.h"
 #include "console/kernel/memory.h"
-#include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/program/motion/movement.h"
@@ -19,8 +18,6 @@
 namespace morevant {
 
 using namespace player;
-
-void (*player_sound_listener)(int32_t command) = nullptr;
 
 namespace {
 
@@ -80,11 +77,6 @@ const TranslatedRoutine kHandlers[kPlayerHandlers] = {
 };
 
 }  // namespace
-
-void player_sound(int32_t command) {
-    if (player_sound_listener != nullptr) player_sound_listener(command);
-    sound_command(command);
-}
 
 void player_wait() { object_task_wait(0, 0); }
 

@@ -52,9 +52,9 @@ constexpr uint32_t kPlayerHandlers = 20;
 // The main loop's body (what a restart of the main loop continues at).
 [[noreturn]] void player_main_loop_body();
 
-// The sounds the player commands (sound_command; a test may listen).
+// The sounds the player commands (sound_command), from a unit of their own
+// (player_sound.cpp).
 void player_sound(int32_t command);
-extern void (*player_sound_listener)(int32_t command);
 
 // One frame's wait of the player's task (object_task_wait (0, 0)).
 void player_wait();

@@ -16,6 +16,7 @@
 #include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/player_sound_listener.h"
 
 namespace morevant::test {
 

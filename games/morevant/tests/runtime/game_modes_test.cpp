@@ -39,6 +39,7 @@
 #include "games/morevant/program/runtime/main_task.h"
 #include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/player_sound_listener.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/save_content.h"
 
