@@ -30,9 +30,6 @@
 
 namespace morevant {
 
-int32_t (*title_menu_run)() = title_sequence;
-void (*options_screen_run)() = option_screen;
-
 namespace {
 
 using cells::b;
@@ -302,7 +299,7 @@ void xr_title_screen() {
         // 6-9: the port's title menu.
         cells::set_w(kOpeningCountdown, 480);
         cells::set_w(kOpeningSceneDone, 0);
-        int32_t chosen = title_menu_run();
+        int32_t chosen = title_sequence();
         // A return after the shell's play-mode menu chose no entry yet: the
         // title's menu follows at once. The return cleared the menu's area of
         // the tile map, so its entries are drawn into the text map again and
@@ -310,7 +307,7 @@ void xr_title_screen() {
         while (chosen != 0 && title_cells.menu_next != 0) {
             title_menu_draw();
             wait_frames(1);
-            chosen = title_menu_run();
+            chosen = title_sequence();
         }
         if (chosen == 0) {
             ++b(kSubState);
@@ -322,7 +319,7 @@ void xr_title_screen() {
         }
         xr_start_window_task_b();
         wait_frames(kOpeningFadeFrames);
-        options_screen_run();
+        option_screen();
     }
 }
 

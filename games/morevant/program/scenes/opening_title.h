@@ -28,12 +28,9 @@ void xr_story_screen_setup();
 // A = parameter: a scene actor (type 179) with facing 0.
 void xr_spawn_walker();
 void xr_title_screen();
-// The title menu the title screen runs: the port's title sequence (a test
-// may give another; 0 the title timed out, 1 an entry chosen, $1FB3 = 0 for
-// "game start").
-extern int32_t (*title_menu_run)();
-// The option screens (the port's option_screen; a test may give another).
-extern void (*options_screen_run)();
+// The title screen runs the port's title sequence for its menu (title_sequence:
+// 0 the title timed out, 1 an entry chosen, $1FB3 = 0 for "game start") and
+// the port's option_screen for the option screens.
 void xr_title_start_game();
 // A = the main and sub screen designation.
 void xr_text_screen_mode();

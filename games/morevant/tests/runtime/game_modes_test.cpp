@@ -40,6 +40,7 @@
 #include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "games/morevant/tests/support/player_sound_listener.h"
+#include "games/morevant/tests/support/title_menus.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/save_content.h"
 

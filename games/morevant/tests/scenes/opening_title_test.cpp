@@ -28,6 +28,7 @@
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/video/palettes.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/title_menus.h"
 
 namespace morevant::test {
 namespace {
