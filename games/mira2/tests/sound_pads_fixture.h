@@ -22,6 +22,7 @@
 #include "games/mira2/framework/sound/sound_requests.h"
 #include "games/mira2/framework/sound/sound_tables.h"
 #include "games/mira2/framework/startup.h"
+#include "games/mira2/tests/support/sound_tables_use.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/se_mixer.h"

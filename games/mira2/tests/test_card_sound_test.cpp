@@ -12,6 +12,7 @@
 #include "console/kernel/kernel_testhooks.h"
 #include "games/mira2/framework/sound/sound_tables.h"
 #include "games/mira2/tests/startup_fixture.h"
+#include "games/mira2/tests/support/sound_tables_use.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/se_mixer.h"

@@ -1,19 +1,10 @@
 // The module's sound tables for the shell's streamer and mixer: our music
-// and effect files on the disc (sound_tables.h), or a test's own tables.
+// and effect files on the disc (sound_tables.h).
 #include "games/mira2/framework/sound/sound_tables.h"
-
-namespace mira2 {
-namespace {
-const GameSoundTables* g_tables = nullptr;
-}  // namespace
-
-void sound_tables_use(const GameSoundTables* tables) { g_tables = tables; }
-
-}  // namespace mira2
 
 const GameSoundTables& game_sound_tables() {
     static const GameSoundTables kTables{mira2::kMusicPath,  mira2::kMusicTable.data(),  mira2::kMusicTracks,
                                          mira2::kEffectPath, mira2::kEffectTable.data(), mira2::kEffectCount,
                                          nullptr,            0};
-    return mira2::g_tables != nullptr ? *mira2::g_tables : kTables;
+    return kTables;
 }

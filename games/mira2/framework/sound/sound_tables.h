@@ -7,8 +7,7 @@
 // tracks apart, looping whole; the effect file's 57 effects, one for each
 // entry of the voice table (sound.h), each a 48-byte header of zeros and a
 // square wave in 4-bit ADPCM blocks, played once. A user's own files take
-// their place on a disc of theirs. Tests may hand in tables of their own
-// (null: the module's own again; they must outlive their use).
+// their place on a disc of theirs.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -48,7 +47,5 @@ inline constexpr std::array<SeBankEntry, kEffectCount> kEffectTable = effect_tab
 // Samples a cycle of track n's tone and of effect n's square wave.
 constexpr int track_period(int n) { return 40 + 3 * n; }
 constexpr int effect_period(int n) { return 16 + 2 * n; }
-
-void sound_tables_use(const GameSoundTables* tables);
 
 }  // namespace mira2
