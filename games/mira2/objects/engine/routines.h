@@ -133,10 +133,9 @@ extern const HandlerEntry anim_step_handler;
 // The engine's segment of the game's tables.
 extern const ObjectRoutines game_object_routines;
 
-// The tables in force: the game's segments, unless a test put tables of its
-// own, which then stand alone as segment 0 (null puts the game's back);
-// returns the ones it replaces (null for the game's).
-const ObjectRoutines* object_routines_use(const ObjectRoutines* routines);
+// The game's tables of a segment (routine_segments.cpp), null past them; the
+// lookups below take every id's segment from it.
+const ObjectRoutines* routine_segment(uint32_t segment);
 
 // Lookups: null for an id outside its table or an empty entry.
 const HandlerEntry* handler_lookup(uint32_t id);

@@ -26,10 +26,9 @@ struct ShotRoutines {
 // The shots segment's tables (shot_table.cpp).
 extern const ShotRoutines shots_shot_routines;
 
-// The tables in force: the game's segments, unless a test put tables of its
-// own, which then stand alone as segment 0 (null puts the game's back);
-// returns the ones it replaces.
-const ShotRoutines* shot_routines_use(const ShotRoutines* routines);
+// The game's shot tables of a segment (shot_segments.cpp), null past them;
+// the lookups below take every id's segment from it.
+const ShotRoutines* shot_routines_segment(uint32_t segment);
 
 // Null for an id outside its table or an empty entry.
 ShotHandler shot_handler_lookup(uint32_t id);

@@ -11,6 +11,7 @@
 #include "games/mira2/framework/text/text_planes.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/tests/shell/interfaces_fixture.h"
+#include "games/mira2/tests/support/routine_tables_use.h"
 #include "shell/platform/psx/pad.h"
 
 namespace mira2_test {

@@ -11,6 +11,7 @@
 
 #include "games/mira2/framework/state/game_state.h"
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/tests/support/routine_tables_use.h"
 
 namespace mira2_test {
 

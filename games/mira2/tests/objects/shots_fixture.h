@@ -16,6 +16,7 @@
 #include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/shots/shot_routines.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
+#include "games/mira2/tests/support/routine_tables_use.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"

@@ -16,6 +16,7 @@
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/world/outside_calls.h"
 #include "games/mira2/objects/world/stage_lists.h"
+#include "games/mira2/tests/support/routine_tables_use.h"
 
 namespace mira2_test {
 
