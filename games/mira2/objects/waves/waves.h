@@ -42,15 +42,15 @@ struct WaveList {
     uint32_t routines[kWaveChildWords];
 };
 
-// The tables the ids of wave lists and routines name; the game's unless a
-// test put its own (null puts the game's back); returns the ones replaced.
+// The tables the ids of wave lists and routines name.
 struct WaveTables {
     const WaveRoutine* routines;
     uint32_t routine_count;
     const WaveList* lists;
     uint32_t list_count;
 };
-const WaveTables* wave_tables_use(const WaveTables* tables);
+// The game's (wave_tables.cpp), which the lookups read.
+const WaveTables& wave_tables();
 // Null for an id outside its table.
 WaveRoutine wave_routine_lookup(uint32_t id);
 const WaveList* wave_list_lookup(uint32_t id);

@@ -18,8 +18,6 @@ namespace {
 // normally finds it closed.
 int shell_pause_open() { return scene_is_open(kScenePause) != 0; }
 
-const WorldOutside* test_calls = nullptr;
-
 }  // namespace
 
 const WorldOutside world_outside_game = {
@@ -27,12 +25,6 @@ const WorldOutside world_outside_game = {
     enemy_bullet_fire, map_block_at<GameObject>, opening_finale, shell_pause_open,
 };
 
-const WorldOutside& world_outside() { return test_calls ? *test_calls : world_outside_game; }
-
-const WorldOutside* world_outside_use(const WorldOutside* calls) {
-    const WorldOutside* before = test_calls;
-    test_calls = calls;
-    return before;
-}
+const WorldOutside& world_outside() { return world_outside_game; }
 
 }  // namespace mira2

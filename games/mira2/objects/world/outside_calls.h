@@ -1,7 +1,6 @@
 // The routines of other parts that the world frame, the stage events, the
 // ambient soldiers, the bunker and the shared script calls call, gathered in
-// one table so that a test can put its own in force (as it puts its own
-// routine tables, engine/routines.h) and see what the world asks of them.
+// one table that every caller reaches through world_outside().
 #pragma once
 #include <cstdint>
 
@@ -26,9 +25,7 @@ struct WorldOutside {
 // enemy_bullet_fire, map_block_at, opening_finale and the shell's pause menu.
 extern const WorldOutside world_outside_game;
 
-// The table in force.
+// The table the world calls through: the game's.
 const WorldOutside& world_outside();
-// Puts a test's table in force (null the game's); gives the one it replaces.
-const WorldOutside* world_outside_use(const WorldOutside* calls);
 
 }  // namespace mira2

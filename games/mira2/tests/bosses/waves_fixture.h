@@ -14,6 +14,7 @@
 #include "games/mira2/objects/segments/waves_bosses_ids.h"
 #include "games/mira2/objects/waves/waves.h"
 #include "games/mira2/tests/objects/enemies/enemies_fixture.h"
+#include "games/mira2/tests/support/wave_tables_use.h"
 
 namespace mira2_test {
 

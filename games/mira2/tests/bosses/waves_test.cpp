@@ -13,6 +13,7 @@
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/waves/gunners.h"
 #include "games/mira2/tests/bosses/waves_fixture.h"
+#include "games/mira2/tests/support/wave_tables_use.h"
 
 namespace {
 

@@ -40,6 +40,7 @@
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/tests/bosses/waves_fixture.h"
 #include "games/mira2/tests/task_fixture.h"
+#include "games/mira2/tests/support/world_outside_use.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "games/mira2/objects/world/outside_calls.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/tests/support/routine_tables_use.h"
+#include "games/mira2/tests/support/world_outside_use.h"
 
 namespace mira2_test {
 

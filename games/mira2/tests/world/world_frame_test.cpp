@@ -5,6 +5,7 @@
 
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/tests/world/world_fixture.h"
+#include "games/mira2/tests/support/world_outside_use.h"
 
 namespace {
 
