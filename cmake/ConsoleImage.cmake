@@ -206,6 +206,9 @@ function(shelf_unity_sources target out)
     return()
   endif()
   list(SORT tests)
+  # A batch holds what its files include: an edit of a test file runs the
+  # configure step again, which rewrites its batch when the includes changed.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tests})
   set(batches)
   set(group)
   foreach(path ${tests})

@@ -20,20 +20,21 @@ namespace console {
 namespace {
 
 // Stacks and arena blocks live in the console's kernel-memory range below the
-// user memory (0x08000000-0x08800000), mapped at start: there they have
-// console addresses whatever the size of the image, which the sanitizers make
-// much larger. The sanitizers' frames are larger too: their builds give every
-// stack twice the room and reach 8 MB further down for as many stacks (a
-// module may hold a task on each of its fifty-odd object slots).
+// user memory (0x08800000), above video memory, mapped at start: there they
+// have console addresses whatever the size of the image, which the sanitizers
+// make much larger. The pool holds a stack for every context a module can keep
+// alive at once (one on each of MOREVANT's 53 object slots beside the shell's
+// threads and the system tasks) with room to spare; the sanitizers' frames are
+// larger, and their builds give every stack twice the room in a pool that
+// reaches further down. The arena is the 2 MB below the user memory.
 #ifdef SHELF_SANITIZE
-constexpr uint32_t kPoolBase = 0x07800000;
+constexpr uint32_t kPoolBase = 0x05800000;
 constexpr size_t kStackMinimum = 256 * 1024;
-constexpr size_t kPoolSize = 15 * 1024 * 1024;
 #else
-constexpr uint32_t kPoolBase = 0x08000000;
+constexpr uint32_t kPoolBase = 0x07000000;
 constexpr size_t kStackMinimum = 128 * 1024;
-constexpr size_t kPoolSize = 6 * 1024 * 1024;
 #endif
+constexpr size_t kPoolSize = kUserMemoryBase - kPoolBase - 2 * 1024 * 1024;
 constexpr size_t kArenaSize = kUserMemoryBase - kPoolBase - kPoolSize;
 constexpr size_t kPage = 4096;
 

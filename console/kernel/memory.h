@@ -71,8 +71,7 @@ private:
 static_assert(sizeof(Ref32<int>) == 4);
 
 // Stacks of console threads and fibres come from a pool at a fixed console
-// address (0x08000000, 0x07800000 in the sanitizers' builds, below the image),
-// so a stack address is a console
+// address below the image (memory.cpp), so a stack address is a console
 // address too. Each stack has a guard page below it.
 struct PoolStack {
     uint8_t* base = nullptr;  // lowest usable byte

@@ -3,8 +3,7 @@
 // with the same name takes its place at link time. A module's game is linked as
 // object files (cmake/ShelfModule.cmake), so its version is always in the
 // program. games/README.md lists the marked functions and who replaces them;
-// mark nothing else. A placeholder for a shell unit not built yet is a plain
-// function in a *_seam.cpp file, deleted when the unit lands.
+// mark nothing else.
 #pragma once
 
 #define SHELL_REPLACEABLE __attribute__((weak))

@@ -19,16 +19,16 @@
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_lobby_state.h"
 
 namespace tallowmere_test {
 namespace {
 
-struct SeamLog {
-    SeamLog() { seam_log_keep(true); }
-    ~SeamLog() { seam_log_keep(false); }
+struct RoutineLog {
+    RoutineLog() { routine_log_keep(true); }
+    ~RoutineLog() { routine_log_keep(false); }
 };
 
 // The flow over the stand-ins alone: the attract task sleeps instead of
@@ -40,13 +40,13 @@ struct NoTestCard {
 
 std::vector<std::string> names_in_frame(int frame) {
     std::vector<std::string> out;
-    for (const SeamCall& c : seam_log())
+    for (const RoutineCall& c : routine_log())
         if (c.frame == frame) out.push_back(c.name);
     return out;
 }
 
 int first_frame_of(const std::string& name) {
-    for (const SeamCall& c : seam_log())
+    for (const RoutineCall& c : routine_log())
         if (c.name == name) return c.frame;
     return -1;
 }
@@ -54,7 +54,7 @@ int first_frame_of(const std::string& name) {
 TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
     const ProgramState kept;
     const NoTestCard no_card;
-    const SeamLog log;
+    const RoutineLog log;
     const console::RunResult r = run_kernel(nullptr, 3);  // the program's own boot task
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     for (uint8_t slot : {0x00, 0x40, 0xE0, 0xF0}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
@@ -123,7 +123,7 @@ void mode_task_boot() {
 
 TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     const ProgramState kept;
-    const SeamLog log;
+    const RoutineLog log;
     g_fade_frames = -1;
     run_kernel(fade_boot, 60);
     ASSERT_GE(g_fade_frames, 0);
@@ -156,7 +156,7 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
 // parameter A5+0x8F38 stays, and so does what lies around them.
 TEST(GameFlow, TheStageSetUpClearsTheStageFlagsAndKeepsTheSecondStartParameter) {
     const ProgramState kept;
-    const SeamLog log;
+    const RoutineLog log;
     std::memset(a5_ptr(kPlayersHidden), 0x5A, 0x14);
     stage_setup_all();
     for (uint16_t cell = 0x8F34; cell < 0x8F48; ++cell) {
@@ -169,7 +169,7 @@ TEST(GameFlow, TheStageSetUpClearsTheStageFlagsAndKeepsTheSecondStartParameter) 
 // records anew: their state 0, so that the stage's own camera start runs.
 TEST(GameFlow, TheStageSetUpStartsTheCamerasAnew) {
     const ProgramState kept;
-    const SeamLog log;
+    const RoutineLog log;
     for (uint16_t c : {kCamera1, kCamera2}) {
         a5_wb(c + cam::kState, 2);
         a5_wl(c + cam::kX, 215u << 16);
@@ -240,7 +240,7 @@ TEST(GameFlow, GameOverWaits180FramesThenTheAttractTaskReturns) {
     g_fade_frames = -1;
     run_kernel(fade_boot, 60);
     ASSERT_GE(g_fade_frames, 0);
-    const SeamLog log;
+    const RoutineLog log;
     g_over_frame = -1;
     run_kernel(game_over_boot, 190 + 3 * g_fade_frames);
     ASSERT_EQ(g_over_frame, 1);

@@ -17,7 +17,7 @@
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/port/texture_pages.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/tests/kernel_fixture.h"

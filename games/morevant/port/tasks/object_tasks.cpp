@@ -74,11 +74,8 @@ void run_in_slot(int k, TranslatedRoutine r) {
         return;
     }
     g_routine[k] = r;
-    // The console's stack pool (6 MB of 128 KB stacks) holds about 44
-    // contexts beside "user_main": with the shell's threads and the seven
-    // system tasks about 33 of the 53 slots can hold a live task at once
-    // (fewer under the sanitizers' larger stacks). A start with no stack left
-    // stops the run, naming the slot.
+    // The console's stack pool has room for a live task on every slot at
+    // once; a start that finds no stack left stops the run, naming the slot.
     const int id = console::context_renew(g_context[k], kSlotNames[k], slot_main,
                                           reinterpret_cast<void*>(static_cast<intptr_t>(k)));
     if (id <= 0) console::fatal("morevant: no host stack left for object task %d", k);

@@ -18,7 +18,7 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/tests/interfaces/interfaces_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -116,8 +116,8 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         shell_.SetUpShell();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
         test_program().bodies[0] = pass_every_frame;
         test_program().frame_work = [] {
             if (each_frame() != nullptr) each_frame()();
@@ -126,8 +126,8 @@ protected:
     }
     void TearDown() override {
         each_frame() = nullptr;
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         shell_.TearDownShell();
         TaskRunTest::TearDown();
     }

@@ -11,7 +11,7 @@
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant::test {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(PaletteAnimatorsTest, ARestartTakesTheNewScriptAndInactiveRecordsAreLeft)
 }
 
 TEST_F(PaletteAnimatorsTest, TheWeaponIconChangesOnlyWithTheWeapon) {
-    seam_log_clear();
-    seam_log_keep(true);
+    routine_log_clear();
+    routine_log_keep(true);
     rom_words(0x04, 0xA035 + 6 * 3, {0x0AAA, 0x0BBB, 0x0CCC});
     // Area 3's two hit-box words: ROM 00:$B984 + 6 and $B9A4 + 6.
     rom_words(0x00, 0xB984 + 2 * 3, {0x1357});
@@ -125,8 +125,8 @@ TEST_F(PaletteAnimatorsTest, TheWeaponIconChangesOnlyWithTheWeapon) {
     EXPECT_EQ(cells::b(0x1447), 8) << "the player's hitters cleared";
     EXPECT_EQ(cells::w(0x1F25), 0x1357) << "the new weapon's hit box";
     EXPECT_EQ(cells::w(0x1F27), 0x2468);
-    seam_log_keep(false);
-    seam_log_clear();
+    routine_log_keep(false);
+    routine_log_clear();
 }
 
 TEST_F(PaletteAnimatorsTest, TheChargedShotKeepsItsKindAndRestoresD) {

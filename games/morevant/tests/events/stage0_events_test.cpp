@@ -16,7 +16,7 @@
 #include "games/morevant/program/events/stage0_events.h"
 #include "games/morevant/program/video/stage_tables.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -58,12 +58,12 @@ protected:
         TaskRunTest::SetUp();
         fired().clear();
         g_last_event = 0;
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         TaskRunTest::TearDown();
     }
     static void watch() {

@@ -18,7 +18,7 @@
 #include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant::test {
 namespace {
@@ -31,14 +31,14 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         saved_layout_ = game_area();
-        seam_log_keep(true);
-        seam_log_clear();
+        routine_log_keep(true);
+        routine_log_clear();
     }
     void TearDown() override {
         game_area() = saved_layout_;
         demo_playback_flag = 0;
         demo_mask_override_flag = 0;
-        seam_log_keep(false);
+        routine_log_keep(false);
         RuntimeTest::TearDown();
     }
     static void pads(uint8_t p1lo, uint8_t p1hi, uint8_t p2lo = 0, uint8_t p2hi = 0) {
@@ -212,7 +212,7 @@ TEST_F(PadsAndDemoTest, ASegmentStartsItsStreamAndStage) {
         b(0x0278) = 11;
         b(0x0279) = 2;
         cells::set_w(0x1FD6, 99);
-        seam_log_clear();
+        routine_log_clear();
         xr_new_game_segment();
         EXPECT_EQ(b(0x0292), c.flag) << int{c.segment};
         EXPECT_EQ(b(kDemoStream), c.segment + 3);

@@ -18,7 +18,7 @@
 #include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/flow/stage_setup_area_clear.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/psx/vram.h"
@@ -41,7 +41,7 @@ class StageSetupAreaClearTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_keep(true);
+        routine_log_keep(true);
         g_mosaic.clear();
         g_calls.clear();
         g_frames_at_end = 0;
@@ -61,7 +61,7 @@ protected:
         };
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         flow_shell_reset();
         game_record_progress = {};
         g_set_up = nullptr;
@@ -84,7 +84,7 @@ TEST_F(StageSetupAreaClearTest, AnAreaClearFadesOutTakesTheNextStageAndFadesIn) 
         next = stage;
         g_mosaic.clear();
         g_calls.clear();
-        seam_log_clear();
+        routine_log_clear();
         frames_run() = 0;
         g_set_up = [] {
             b(kNextStage) = next;

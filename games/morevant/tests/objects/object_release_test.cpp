@@ -16,7 +16,7 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/support/type_stand_ins.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
@@ -301,7 +301,7 @@ TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
         }
         note(std::to_string(free_entries() + live_in_19_to_49()) + (twice ? " twice" : ""));
     };
-    seam_log_keep(true);
+    routine_log_keep(true);
     run(120);
     int frames = 0;
     for (const std::string& t : task_log()) {
@@ -313,11 +313,11 @@ TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     // The run went through what it is about: stand-ins started and dying
     // entries ran.
     int starts = 0, dyings = 0;
-    for (const std::string& e : seam_log()) {
+    for (const std::string& e : routine_log()) {
         starts += e == "type 38 start" ? 1 : 0;
         dyings += e == "type 77 dying" ? 1 : 0;
     }
-    seam_log_keep(false);
+    routine_log_keep(false);
     EXPECT_GT(starts, 20);
     EXPECT_EQ(dyings, 0) << "type 77's dying is the delete, no stand-in";
 }

@@ -12,7 +12,7 @@
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -99,13 +99,13 @@ class PlacedRunTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
         test_program().bodies[0] = pass_every_frame;
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         TaskRunTest::TearDown();
     }
 };
@@ -131,7 +131,7 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
                        {15, {}, kObjSleeping},
                        {16, {}, kObjRunning}};
     for (const Case& c : cases) {
-        seam_log_clear();
+        routine_log_clear();
         frames_run() = 0;
         g_parameter = c.parameter;
         test_program().arm = [] {
@@ -140,7 +140,7 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
             placed(kPlacedType, g_parameter);
         };
         run(1);
-        EXPECT_EQ(seam_log(), c.log) << int{c.parameter};
+        EXPECT_EQ(routine_log(), c.log) << int{c.parameter};
         EXPECT_EQ(obj::at(obj::slot(19), obj::kState), c.state_after) << int{c.parameter};
     }
 }

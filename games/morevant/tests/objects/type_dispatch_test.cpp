@@ -21,7 +21,7 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/support/type_stand_ins.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -179,10 +179,10 @@ class TypeRunTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_keep(true);
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         TaskRunTest::TearDown();
     }
 };
@@ -314,7 +314,7 @@ TEST_F(TypeRunTest, AStandInStartEndsTheObjectOnItsList) {
     };
     run(1);
     EXPECT_EQ(task_log(), (std::vector<std::string>{"state 0 top 60 count 0", "F1", "back"}));
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"type 38 start"}));
+    EXPECT_EQ(routine_log(), (std::vector<std::string>{"type 38 start"}));
 }
 
 }  // namespace

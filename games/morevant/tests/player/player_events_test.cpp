@@ -15,7 +15,7 @@
 namespace morevant::test {
 namespace {
 
-using PlayerEventsTest = PlayerSeamTest;
+using PlayerEventsTest = PlayerRoutineTest;
 
 TEST_F(PlayerEventsTest, TheWalkerIsReadBackOnlyWhenItsSpawnTookASlot) {
     xr_init_object_slots();

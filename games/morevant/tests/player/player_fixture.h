@@ -8,7 +8,7 @@
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant::test {
 
@@ -27,16 +27,16 @@ protected:
 };
 
 // The same, with the stand-ins' log kept (and left empty and off after).
-class PlayerSeamTest : public PlayerTest {
+class PlayerRoutineTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        seam_log_keep(true);
-        seam_log_clear();
+        routine_log_keep(true);
+        routine_log_clear();
     }
     void TearDown() override {
-        seam_log_clear();
-        seam_log_keep(false);
+        routine_log_clear();
+        routine_log_keep(false);
         PlayerTest::TearDown();
     }
 };

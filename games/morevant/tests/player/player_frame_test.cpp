@@ -25,7 +25,7 @@
 namespace morevant::test {
 namespace {
 
-using PlayerFrameTest = PlayerSeamTest;
+using PlayerFrameTest = PlayerRoutineTest;
 
 TEST_F(PlayerFrameTest, ATimedFormEndsWhenItsCountReachesZero) {
     b(0x14BA) = 6;

@@ -31,7 +31,7 @@
 #include "games/morevant/interfaces/game_area.h"
 #include "games/morevant/port/menus/option_screen.h"
 #include "games/morevant/port/menus/title_sequence.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/system_update.h"
 #include "games/morevant/port/sound/sound_commands.h"
@@ -97,7 +97,7 @@ class GameModesTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_keep(true);
+        routine_log_keep(true);
         sound_command_observer = note_stage_name_music;
         outcomes().clear();
         g_events.clear();
@@ -118,7 +118,7 @@ protected:
         test_program().frame_work = note_modes;
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         sound_command_observer = nullptr;
         game_event_report = game_event_hook;
         title_menu_run = title_sequence;
@@ -323,7 +323,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     EXPECT_EQ(video.one_shot_reset, 1) << "sub-state 5 sets the title-state cell";
     EXPECT_EQ(opening_demo_played, 1);
 
-    seam_log_clear();
+    routine_log_clear();
     flow_events().clear();
     g_events.clear();
     frames_run() = 0;

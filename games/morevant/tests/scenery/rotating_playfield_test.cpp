@@ -10,7 +10,7 @@
 
 #include "games/morevant/program/scenery/rotating_playfield.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant::test {
 namespace {
@@ -21,13 +21,13 @@ class RotatingPlayfieldTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
         cells::b(0x028D) = kRotatingStage;
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         RuntimeTest::TearDown();
     }
     static void camera(uint16_t x, uint16_t y) {

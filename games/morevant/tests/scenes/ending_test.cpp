@@ -12,7 +12,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/scenes/ending.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -53,14 +53,14 @@ protected:
                         [] { ++shell_seen().game_ends; }};
         shell_seen() = {};
         interludes().clear();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
         ending_exit_ready = 0;
     }
     void TearDown() override {
         ending_shell = saved_;
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         ending_exit_ready = 0;
         video.ending_segment8_flag = video.ending_segment1_flag = 0;
         TaskRunTest::TearDown();
@@ -146,12 +146,12 @@ protected:
         ending_shell = {[] { ++shell_seen().saves; }, [](int32_t, int32_t) { ++shell_seen().events; },
                         [](int32_t player) { shell_seen().scores.push_back(player); },
                         [] { ++shell_seen().game_ends; }};
-        seam_log_keep(true);
+        routine_log_keep(true);
     }
     void TearDown() override {
         ending_shell = saved_;
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         RuntimeTest::TearDown();
     }
     EndingShellCalls saved_{};

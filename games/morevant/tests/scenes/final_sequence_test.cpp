@@ -13,7 +13,7 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/scenes/final_sequence.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -51,13 +51,13 @@ class FinalSequenceTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
         ending_exit_ready = 0;
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         ending_exit_ready = 0;
         TaskRunTest::TearDown();
     }
@@ -115,8 +115,8 @@ TEST_F(FinalSequenceTest, TheRollFadesRunsTenThousandFramesAndTheFlagComesAfterT
 class FinalRollTest : public RuntimeTest {};
 
 TEST_F(FinalRollTest, PageChangesDrawFromTheSecondOnAndCountAtTheLastPage) {
-    seam_log_clear();
-    seam_log_keep(true);
+    routine_log_clear();
+    routine_log_keep(true);
     struct Case {
         uint8_t page;
         bool upper;     // the half filled
@@ -125,7 +125,7 @@ TEST_F(FinalRollTest, PageChangesDrawFromTheSecondOnAndCountAtTheLastPage) {
         uint16_t last_page_changes;
     } const cases[] = {{4, true, false, 5, 0}, {5, false, true, 6, 0}, {11, false, true, 12, 0}, {12, true, false, 12, 1}};
     for (const Case& c : cases) {
-        seam_log_clear();
+        routine_log_clear();
         for (uint32_t i = 0; i < 2048; ++i) wr16(wram7f(0x9000 + 2 * i), 0);
         cells::b(kRollPage) = c.page;
         cells::set_w(kRollLastPageChanges, 0);
@@ -138,8 +138,8 @@ TEST_F(FinalRollTest, PageChangesDrawFromTheSecondOnAndCountAtTheLastPage) {
         EXPECT_EQ(cells::b(kRollPage), c.page_after);
         EXPECT_EQ(cells::w(kRollLastPageChanges), c.last_page_changes);
     }
-    seam_log_keep(false);
-    seam_log_clear();
+    routine_log_keep(false);
+    routine_log_clear();
 }
 
 TEST_F(FinalRollTest, TheBandsMoveEveryOtherStepTheBottomOneEveryStep) {

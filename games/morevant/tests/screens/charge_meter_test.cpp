@@ -13,7 +13,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant::test {
 namespace {
@@ -26,8 +26,8 @@ protected:
         RuntimeTest::SetUp();
         g_sounds.clear();
         sound_command_observer = [](int32_t c) { g_sounds.push_back(c & 0xFF); };
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
         video.fire_suppress_flag = 0;
         for (uint32_t i = 0; i < 6; ++i) {
             rom_word(0, kMeterEmptyLeft + 2 * i, 0x0100 + i);
@@ -43,8 +43,8 @@ protected:
     }
     void TearDown() override {
         sound_command_observer = nullptr;
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         video.fire_suppress_flag = 0;
         RuntimeTest::TearDown();
     }

@@ -22,7 +22,7 @@
 #include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -129,12 +129,12 @@ class ScreenRunTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         TaskRunTest::TearDown();
     }
     static int frame_of(const std::string& token) {
@@ -227,7 +227,7 @@ TEST_F(ScreenRunTest, TheContinueScreenWaitsForTheChoiceAndTakesACreditWhenConti
         SCOPED_TRACE(int{c.chosen});
         task_log().clear();
         frames_run() = 0;
-        seam_log_clear();
+        routine_log_clear();
         static uint8_t chosen;
         chosen = c.chosen;
         test_program().arm = [] {

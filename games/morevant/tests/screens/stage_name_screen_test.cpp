@@ -14,7 +14,7 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/video/frame/capture.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/psx/vram.h"
 
@@ -33,7 +33,7 @@ protected:
         TaskRunTest::SetUp();
         g_levels.clear();
         g_press_frame = 0;
-        seam_log_keep(true);
+        routine_log_keep(true);
         test_program().arm = [] { cells::b(0x0278) = 2; };
         test_program().bodies[0] = [] {
             // A mark in the areas the screen keeps, and in the stage bank bodies.
@@ -56,8 +56,8 @@ protected:
         };
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         mosaic_set_frame_size(256, 256);
         TaskRunTest::TearDown();
     }

@@ -14,7 +14,7 @@
 #include "games/morevant/program/stage/stage_setups.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant::test {
 namespace {
@@ -27,16 +27,16 @@ class StageSetupsTest : public OurStageTest {
 protected:
     void SetUp() override {
         OurStageTest::SetUp();
-        seam_log_clear();
-        seam_log_keep(true);
+        routine_log_clear();
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
-        seam_log_clear();
+        routine_log_keep(false);
+        routine_log_clear();
         OurStageTest::TearDown();
     }
     static bool noted(const std::string& name) {
-        return std::find(seam_log().begin(), seam_log().end(), name) != seam_log().end();
+        return std::find(routine_log().begin(), routine_log().end(), name) != routine_log().end();
     }
 };
 

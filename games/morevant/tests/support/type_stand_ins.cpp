@@ -8,7 +8,7 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/object_release.h"
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant {
 
@@ -19,9 +19,9 @@ const char* const kRoleNames[3] = {"start", "dying", "frame"};
 uint8_t obj_type_of(int k) { return k >= 0 ? object_slot(k)[kObjType] : 0; }
 
 void note(int type, TypeRole role) {
-    if (!seam_log_kept()) return;
+    if (!routine_log_kept()) return;
     const std::string entry = "type " + std::to_string(type) + " " + kRoleNames[role - kRoleStart];
-    seam_note(entry.c_str());
+    routine_note(entry.c_str());
 }
 
 constexpr uint8_t kStageStartDisplay = 0x54;

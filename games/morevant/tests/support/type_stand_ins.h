@@ -1,6 +1,6 @@
 // Stand-ins for object types' own routines, which tests put into type tables
 // of their own (for a type whose entries name no routine of its own): each
-// notes "type <t> start", "dying" or "frame" in the seam log (seam_log.h); a
+// notes "type <t> start", "dying" or "frame" in the routine log (routine_log.h); a
 // start or dying stand-in then ends the object and gives its slot back to the
 // list it came from (slots 1-10 the group A list, 11-18 the group B count,
 // 19-49 the general list; the others to no list); a frame stand-in returns.

@@ -4,6 +4,7 @@
 // sleeping object; abort_game from every kind of stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,25 @@ TEST_F(TaskRunTest, SystemTasksObjectTasksAndFrameStepsRunInTheirOrderOverEightF
         "back",
     });
     EXPECT_EQ(task_log(), expected);
+}
+
+// A stage full of objects: every slot starts a task that sleeps a frame at a
+// time, and all of them live at once, each on a stack of its own.
+void arm_every_slot() {
+    system_task_start(0, 0, 0);
+    for (int k = 0; k < kObjectSlots; ++k) put_object(k, kObjFirstStart, kTypeA);
+}
+
+TEST_F(TaskRunTest, EverySlotHoldsALiveTaskAtOnce) {
+    TestProgram& p = test_program();
+    p.arm = arm_every_slot;
+    p.bodies[0] = task0_body;
+    p.types[kTypeA].start = type_a_start;
+    run(3);
+    const std::vector<std::string>& log = task_log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A+"), kObjectSlots) << "every slot's task started";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A"), 2 * kObjectSlots) << "and woke in each later frame";
+    EXPECT_EQ(log.back(), "back");
 }
 
 // Every slot runs a handler that notes its number, under the freeze flags.

@@ -1,5 +1,5 @@
 // A fixture for the player-attack objects: the players' fixture (image,
-// registers, sound ring, seam log, the attack pools full) with list A, E and
+// registers, sound ring, routine log, the attack pools full) with list A, E and
 // G's pools initialised, list A's type table put back after the test, the
 // camera at the map's left edge, and a stand-in for a struck enemy: a list-A
 // object that takes hits from the player attacks.

@@ -8,7 +8,7 @@
 
 #include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/tests/machine_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 
 namespace tallowmere {
 namespace {
@@ -18,10 +18,10 @@ protected:
     void SetUp() override {
         MachineTest::SetUp();
         was_off_ = g_diagnostic_switch_was_off;
-        seam_log_keep(true);
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         g_diagnostic_switch_was_off = was_off_;
         MachineTest::TearDown();
     }

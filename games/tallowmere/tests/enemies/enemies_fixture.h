@@ -20,7 +20,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/records_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "games/tallowmere/tests/support/type_standin_log.h"
 #include "shell/save/play_recorder.h"
 
@@ -46,12 +46,12 @@ protected:
         sound_ring_reset();
         score_award_queue_reset();
         a5_wb(kPlayByte, 1);
-        seam_log_keep(true);
+        routine_log_keep(true);
         type_standin_log_keep(true);
     }
     void TearDown() override {
         type_standin_log_keep(false);
-        seam_log_keep(false);
+        routine_log_keep(false);
         g_debug_aids = aids_;
         g_debug_option_byte = option_;
         g_effect_viewer_flag = viewer_;
@@ -158,9 +158,9 @@ public:
         for (uint16_t x : words) n += x == w;
         return n;
     }
-    static int seam_count(const char* name) {
+    static int routine_count(const char* name) {
         int n = 0;
-        for (const SeamCall& c : seam_log()) n += c.name == name;
+        for (const RoutineCall& c : routine_log()) n += c.name == name;
         return n;
     }
 

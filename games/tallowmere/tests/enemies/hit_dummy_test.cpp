@@ -291,7 +291,7 @@ TEST_F(Dummy, AnItemHitDropsTheItemAndWaitsForIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.code));
         obj_pools_init_all();
-        seam_log_keep(true);
+        routine_log_keep(true);
         const uint32_t o = in_play(0);
         attack_at(obj_ws(o, obj::x_pixel), obj_ws(o, obj::z_pixel), 7, 5, 0, c.code);
         frame();

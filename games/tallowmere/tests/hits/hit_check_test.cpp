@@ -242,7 +242,7 @@ TEST_F(HitCheck, KindFiveSparksAtTheAttackOrAtTheVictim) {
     for (const Case& c : cases) {
         std::memset(a5_ptr(kListESlots), 0, 32 * 128);
         obj_pool_init_e();
-        seam_log_keep(true);
+        routine_log_keep(true);
         victim_set(static_cast<uint8_t>(2 | (c.vulnerable ? 1 : 0)), c.damage_class, 10);
         obj_set_w(victim(), obj::hitbox, kReach);  // X offset -16
         obj_set_b(victim(), obj::hit_mirror, c.victim_mirrored ? 1 : 0);

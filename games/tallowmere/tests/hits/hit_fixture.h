@@ -1,5 +1,5 @@
 // What the hit-check tests share: the machine kept and put back (MachineTest)
-// with the pools cleared, the seam log kept, the play recorder's miss mark
+// with the pools cleared, the routine log kept, the play recorder's miss mark
 // and the play mode kept; a victim object, the player-attack slots and the
 // player records set up field by field.
 #pragma once
@@ -12,7 +12,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/machine_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 
@@ -34,11 +34,11 @@ protected:
         sd->playMode = 0;
         recorder->noMiss = 1;
         recorder->cleared = 0;
-        seam_log_keep(true);
+        routine_log_keep(true);
         obj_pool_init_e();
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         recorder->noMiss = no_miss_;
         recorder->cleared = cleared_;
         sd->playMode = play_mode_;
@@ -98,9 +98,9 @@ protected:
         obj_set_w(victim(), obj::attack, static_cast<uint16_t>(power));
         obj_set_b(victim(), obj::contact_target, contact);
     }
-    static int seam_count(const char* name) {
+    static int routine_count(const char* name) {
         int n = 0;
-        for (const SeamCall& c : seam_log()) n += c.name == name;
+        for (const RoutineCall& c : routine_log()) n += c.name == name;
         return n;
     }
     static std::vector<uint32_t> list_e_objects() {

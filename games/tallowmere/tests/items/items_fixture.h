@@ -1,7 +1,7 @@
 // What the pickups' tests share: the machine kept and put back (MachineTest)
 // with the work RAM from A5+0x8F00 up, the object lists' slots and the tile
 // maps cleared, every pool fresh, a game being played (so that sounds and
-// awards are queued), the camera at (0, 0) and the seam log kept; players set
+// awards are queued), the camera at (0, 0) and the routine log kept; players set
 // up field by field; frames of list G run as the frame routine runs them.
 #pragma once
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/machine_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "games/tallowmere/tests/support/type_standin_log.h"
 
 namespace tallowmere {
@@ -36,12 +36,12 @@ protected:
         sound_ring_reset();
         score_award_queue_reset();
         a5_wb(kPlayByte, 1);
-        seam_log_keep(true);
+        routine_log_keep(true);
         type_standin_log_keep(true);
     }
     void TearDown() override {
         type_standin_log_keep(false);
-        seam_log_keep(false);
+        routine_log_keep(false);
         MachineTest::TearDown();
     }
 
@@ -96,9 +96,9 @@ protected:
     }
     static std::vector<uint16_t> sounds() { return ring(kSoundRing); }
     static std::vector<uint16_t> awards() { return ring(kAwardRing); }
-    static int seam_count(const std::string& name) {
+    static int routine_count(const std::string& name) {
         int n = 0;
-        for (const SeamCall& c : seam_log()) n += c.name == name;
+        for (const RoutineCall& c : routine_log()) n += c.name == name;
         return n;
     }
 

@@ -439,7 +439,7 @@ TEST_F(PowerOrb, AWholeSpellOnTheKernel) {
             const uint32_t o = orb_at(0);
             obj_set_b(o, obj::routine, 4);  // as a body's touch leaves it
             obj_set_w(o, obj::hit_result, 0x040);
-            seam_log_keep(true);
+            routine_log_keep(true);
             for (int run = 1; run <= 80 && seen.end_run == 0; ++run) {
                 const int before = a5_rw(kFrameCounter);
                 const uint16_t attacks = pool_count(kPoolPlayer1Attacks);
@@ -457,7 +457,7 @@ TEST_F(PowerOrb, AWholeSpellOnTheKernel) {
             seen.effect_after = a5_b(kFreezeByte);
             seen.pool_g = pool_count(kPoolG);
             seen.rings = objects_of_type(kListESlots, 32, 40);
-            seam_log_keep(false);
+            routine_log_keep(false);
         },
         200);
     std::vector<int> expected_frames(7, 0);

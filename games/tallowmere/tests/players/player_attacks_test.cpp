@@ -278,7 +278,7 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
         set_pw(p, pl::kAttackSteps, k.steps);
         set_pb(p, pl::kAttackTicks, k.ticks);
         set_pb(p, pl::kAttacksAlive, 0);
-        seam_log_keep(true);
+        routine_log_keep(true);
         attacks_clear();
         input(0, kInPush1, 0);
         M68kRegs.A0 = p;

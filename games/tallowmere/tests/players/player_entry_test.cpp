@@ -57,7 +57,7 @@ TEST_F(PlayerEntry, WalkInMovesTwoPixelsAFrameForNinetySixFramesThenPoses) {
         EXPECT_EQ(pb(p, obj::shadow), 4);
         EXPECT_EQ(pb(p, pl::kVoicePending), 1);
         EXPECT_EQ(attacks_of_type(28, 1), 1);  // the body hit area of the entry
-        seam_log_keep(true);
+        routine_log_keep(true);
         attacks_clear();
     }
 }

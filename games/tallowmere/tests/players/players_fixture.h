@@ -1,7 +1,7 @@
 // The state the players' tests work on: RecordsTest's (image, registers,
 // board, options, system data with the cheat switches) and the play
 // recorder's miss mark, with the sound ring
-// emptied, the play byte set (no attract silence), the seam log kept and list
+// emptied, the play byte set (no attract silence), the routine log kept and list
 // E's pool fresh (the effects the players leave are counted there); a
 // player record made active with a class, and a frame of the runner with
 // the input bytes a test gives.
@@ -18,7 +18,7 @@
 #include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/records_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere_test {
@@ -37,7 +37,7 @@ protected:
         obj_pools_init_attacks();
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         recorder_->noMiss = no_miss_;
         recorder_->cleared = cleared_;
         RecordsTest::TearDown();
@@ -108,9 +108,9 @@ protected:
         }
         return out;
     }
-    // The seam log and list E emptied, to count what follows.
+    // the routine log and list E emptied, to count what follows.
     void effects_keep() {
-        seam_log_keep(true);
+        routine_log_keep(true);
         obj_pool_init_e();
     }
     // The list-E objects of a type word made since.
@@ -133,9 +133,9 @@ protected:
     }
     // The player-attack list emptied, its pools full.
     void attacks_clear() { obj_pools_init_attacks(); }
-    int seam_count(const std::string& name) {
+    int routine_count(const std::string& name) {
         int n = 0;
-        for (const SeamCall& c : seam_log()) n += c.name == name;
+        for (const RoutineCall& c : routine_log()) n += c.name == name;
         return n;
     }
 };

@@ -11,7 +11,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/machine_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 
 namespace tallowmere {
 namespace {
@@ -20,10 +20,10 @@ class ItemSpawns : public MachineTest {
 protected:
     void SetUp() override {
         MachineTest::SetUp();
-        seam_log_keep(true);
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         MachineTest::TearDown();
     }
     static void players_active(int n) {

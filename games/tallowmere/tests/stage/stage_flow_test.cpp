@@ -18,7 +18,7 @@
 #include "games/tallowmere/program/stage/status_panels.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/stage/stage_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 
 namespace tallowmere_test {
 namespace {
@@ -90,16 +90,16 @@ TEST_F(StageFlow, InPlayThePanelsShowTheTimeTicksAndTheGoPromptComes) {
 }
 
 TEST_F(StageFlow, ThePlayersExitLeadsThroughTheRouteMapToTheNextStage) {
-    const struct SeamKept {
-        SeamKept() { seam_log_keep(true); }
-        ~SeamKept() { seam_log_keep(false); }
-    } seam;
+    const struct RoutineLogKept {
+        RoutineLogKept() { routine_log_keep(true); }
+        ~RoutineLogKept() { routine_log_keep(false); }
+    } kept;
     g_exit_frame = 100;
     run_kernel(game_boot, 1000);
     EXPECT_EQ(a5_b(kStageNumber), 1);
     EXPECT_EQ(a5_b(kGameMode), 12);
     std::vector<std::string> names;
-    for (const SeamCall& c : seam_log()) names.push_back(c.name);
+    for (const RoutineCall& c : routine_log()) names.push_back(c.name);
     // The next stage's set-up ran again (mode 4): twice in all.
     EXPECT_EQ(std::count(names.begin(), names.end(), "stage_tables_setup"), 2);
     // The view scrolled from stage 0's place by 47 frames of stage 0's velocities.

@@ -14,7 +14,7 @@
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/start/start_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "shell/save/system_update.h"
 
 namespace tallowmere_test {
@@ -24,7 +24,7 @@ class ContinueFlowTest : public StartTest {
 protected:
     void TearDown() override {
         attract_stand_in(AttractStandIn::none);
-        seam_log_keep(false);
+        routine_log_keep(false);
         system_update_reset();
         StartTest::TearDown();
     }
@@ -67,7 +67,7 @@ void flow_boot() {
 
 TEST_F(ContinueFlowTest, ContinueNameEntryDropOutThenGameOverAndTheAttract) {
     attract_stand_in(AttractStandIn::idle);
-    seam_log_keep(true);
+    routine_log_keep(true);
     g_changes.clear();
     g_mode20_frame = -1;
     run_kernel(flow_boot, 2600);
@@ -95,7 +95,7 @@ TEST_F(ContinueFlowTest, ContinueNameEntryDropOutThenGameOverAndTheAttract) {
     EXPECT_EQ(shell_save_requested(), 1);
     // Game over ran and the attract task came back.
     bool attract = false;
-    for (const SeamCall& c : seam_log())
+    for (const RoutineCall& c : routine_log())
         if (c.name == "attract_task" && c.frame > g_mode20_frame + 180) attract = true;
     EXPECT_TRUE(attract);
 }

@@ -14,7 +14,7 @@
 #include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/start/start_fixture.h"
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/wireless/net_lobby_state.h"
 
@@ -25,10 +25,10 @@ class GameStartTest : public StartTest {
 protected:
     void SetUp() override {
         StartTest::SetUp();
-        seam_log_keep(true);
+        routine_log_keep(true);
     }
     void TearDown() override {
-        seam_log_keep(false);
+        routine_log_keep(false);
         StartTest::TearDown();
     }
     // The cabinet from switch byte A (C: free play off unless asked).

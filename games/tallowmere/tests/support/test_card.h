@@ -1,4 +1,4 @@
-// The test card, which a test runs as the attract task (seam_log.h): a picture
+// The test card, which a test runs as the attract task (routine_log.h): a picture
 // drawn through the program's writers. Layer 3's map filled with stage
 // blocks, a band of a layer 2 block whose cells lie in front of the sprites
 // by the priority mask, four 4 x 4 sprites (plain, mirrored across, mirrored

@@ -5,7 +5,7 @@
 #include "games/tallowmere/program/objects/game_object.h"
 
 // The program's handlers and the tests' forms in front of them (--wrap, as
-// seam_log.cpp has it).
+// routine_log.cpp has it).
 void program_unhandled_type_a() __asm__("__real__ZN10tallowmere16unhandled_type_aEv");
 void tests_unhandled_type_a() __asm__("__wrap__ZN10tallowmere16unhandled_type_aEv");
 void program_unhandled_type_b() __asm__("__real__ZN10tallowmere16unhandled_type_bEv");

@@ -1,7 +1,7 @@
 // The tests' log of the program's flow, and their choice of what runs as the
 // attract task. The program's own attract_task and stage_tables_setup are
 // linked behind these tests' forms (ld --wrap, CMakeLists.txt): each form notes
-// its name in the seam log while it is kept, then runs the program's routine,
+// its name in the routine log while it is kept, then runs the program's routine,
 // or in the attract's case the stand-in a test asks for.
 #pragma once
 #include <string>
@@ -9,15 +9,15 @@
 
 namespace tallowmere {
 
-// The seam log: the routines noted, in order, with the frame counter word
+// the routine log: the routines noted, in order, with the frame counter word
 // (A5+0x8116) at the time, while kept.
-struct SeamCall {
+struct RoutineCall {
     std::string name;
     int frame;
 };
-void seam_log_keep(bool keep);
-const std::vector<SeamCall>& seam_log();
-void seam_note(const char* name);
+void routine_log_keep(bool keep);
+const std::vector<RoutineCall>& routine_log();
+void routine_note(const char* name);
 
 // What runs in place of the attract sequence while a test asks for it: the
 // test card (test_card.h), or a task that only sleeps a frame at a time (for

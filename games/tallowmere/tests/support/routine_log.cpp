@@ -1,4 +1,4 @@
-#include "games/tallowmere/tests/support/seam_log.h"
+#include "games/tallowmere/tests/support/routine_log.h"
 
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
@@ -18,11 +18,11 @@ namespace {
 
 bool g_keep = false;
 AttractStandIn g_attract_stand_in = AttractStandIn::none;
-std::vector<SeamCall> g_log;
+std::vector<RoutineCall> g_log;
 
 // A task that has nothing to do: it sleeps a frame at a time.
 [[noreturn]] void idle_task(const char* name) {
-    seam_note(name);
+    routine_note(name);
     for (;;) {
         M68kRegs.D0 = 1;
         task_sleep();
@@ -31,12 +31,12 @@ std::vector<SeamCall> g_log;
 
 }  // namespace
 
-void seam_log_keep(bool keep) {
+void routine_log_keep(bool keep) {
     g_keep = keep;
     g_log.clear();
 }
-const std::vector<SeamCall>& seam_log() { return g_log; }
-void seam_note(const char* name) {
+const std::vector<RoutineCall>& routine_log() { return g_log; }
+void routine_note(const char* name) {
     if (g_keep) g_log.push_back({name, a5_rw(kFrameCounter)});
 }
 
@@ -48,13 +48,13 @@ void tests_attract_task() {
     using namespace tallowmere;
     if (g_attract_stand_in == AttractStandIn::idle) idle_task("attract_task");
     if (g_attract_stand_in == AttractStandIn::test_card) {
-        seam_note("attract_task");
+        routine_note("attract_task");
         test_card_task();
     }
     program_attract_task();
 }
 
 void tests_stage_tables_setup() {
-    tallowmere::seam_note("stage_tables_setup");
+    tallowmere::routine_note("stage_tables_setup");
     program_stage_tables_setup();
 }

@@ -7,11 +7,11 @@
 
 namespace morevant {
 
-void seam_log_keep(bool keep);
-void seam_note(const char* name);
+void routine_log_keep(bool keep);
+void routine_note(const char* name);
 // Whether the log is kept (a stand-in that builds its entry checks first).
-bool seam_log_kept();
-const std::vector<std::string>& seam_log();
-void seam_log_clear();
+bool routine_log_kept();
+const std::vector<std::string>& routine_log();
+void routine_log_clear();
 
 }  // namespace morevant

@@ -1,4 +1,4 @@
-#include "games/morevant/tests/support/seam_log.h"
+#include "games/morevant/tests/support/routine_log.h"
 
 namespace morevant {
 
@@ -12,18 +12,18 @@ std::vector<std::string>& log() {
 
 }  // namespace
 
-void seam_log_keep(bool keep) {
+void routine_log_keep(bool keep) {
     g_keep = keep;
     log().clear();
 }
 
-void seam_note(const char* name) {
+void routine_note(const char* name) {
     if (g_keep) log().emplace_back(name);
 }
 
-bool seam_log_kept() { return g_keep; }
+bool routine_log_kept() { return g_keep; }
 
-const std::vector<std::string>& seam_log() { return log(); }
-void seam_log_clear() { log().clear(); }
+const std::vector<std::string>& routine_log() { return log(); }
+void routine_log_clear() { log().clear(); }
 
 }  // namespace morevant
