@@ -57,6 +57,7 @@ std::vector<uint8_t> program_image() {
     put_machinery_tables(image);  // after the others: it claims its places
     put_event_tables(image);  // it checks its places are free
     put_text_font(image);          // it claims its places
+    put_status_font(image);        // it claims its places
     put_opening_pictures(image);   // it claims its places
     put_scene_sprite_tiles(image);  // last: it claims its places
     return image;

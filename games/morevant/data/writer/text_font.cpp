@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "games/morevant/data/status_font.h"
 #include "games/morevant/data/tim_images.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
@@ -53,6 +54,7 @@ constexpr Glyph kGlyphs[] = {
     {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
     {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {':', {".....", "..#..", "..#..", ".....", "..#..", "..#..", "....."}},
     {'>', {"#....", ".#...", "..#..", "...#.", "..#..", ".#...", "#...."}},
 };
 
@@ -111,6 +113,29 @@ void put_text_font(std::vector<uint8_t>& image) {
     for (uint8_t c = 0; c < 128; ++c) put_tile(image, text_font_tile_at(c), text_font_rows(static_cast<char>(c)), "text font");
     for (char c = 'a'; c <= 'z'; ++c)
         put_tile(image, kTextFontAt + kTextFontTileBytes * menu_letter_tile(c), menu_letter_rows(c), "title menu's letters");
+}
+
+// The status strip's glyphs: character c's tile at $05:A800 + 16 c, the
+// glyph of c (for the digits' characters 0-9, of '0'-'9'; for kStatusE of
+// 'E') in the letter
+// colour on the cell colour, a blank cell for a character without one.
+const uint8_t* status_glyph_rows(uint8_t c) {
+    if (c == kStatusE) return text_font_rows('E');
+    return text_font_rows(static_cast<char>(c < 10 ? '0' + c : c));
+}
+
+void put_status_font(std::vector<uint8_t>& image) {
+    for (uint8_t c = 0; c < kStatusFontCharacters; ++c) {
+        const uint8_t* rows = status_glyph_rows(c);
+        const uint32_t at = kStatusFontAt + kStatusFontTileBytes * c;
+        for (uint32_t y = 0; y < 8; ++y)
+            for (uint32_t plane = 0; plane < 2; ++plane) {
+                uint8_t bits = 0;
+                if ((kStatusLetterColour >> plane) & 1) bits |= rows[y];
+                if ((kStatusCellColour >> plane) & 1) bits |= static_cast<uint8_t>(~rows[y]);
+                rom_claim8(image, kStatusFontBank, at + 2 * y + plane, bits, "status font");
+            }
+    }
 }
 
 }  // namespace morevant::writer

@@ -32,4 +32,10 @@ const uint8_t* menu_letter_rows(char ch);
 
 void put_text_font(std::vector<uint8_t>& image);
 
+// The status strip's glyph of character c (games/morevant/data/status_font.h):
+// the text font's rows of c, of '0' + c for the digits' characters 0-9 and
+// of 'E' for kStatusE.
+const uint8_t* status_glyph_rows(uint8_t c);
+void put_status_font(std::vector<uint8_t>& image);
+
 }  // namespace morevant::writer

@@ -156,11 +156,22 @@ std::vector<uint16_t> title_words(const char* text) {
     return words;
 }
 
+std::vector<uint16_t> status_words(const char* text) {
+    std::vector<uint16_t> words;
+    for (const char* c = text; *c != 0; ++c) words.push_back(status_text_word(*c));
+    return words;
+}
+
 std::array<std::vector<uint8_t>, kMapStreams> build_streams() {
     std::array<std::vector<uint8_t>, kMapStreams> s;
-    // 0: five words, then a word five times.
-    literal(s[0], 0x0040, {0x0101, 0x0102, 0x0103, 0x0104, 0x0105});
-    repeat(s[0], 0x0080, 5, 0x2020);
+    // 0: the status strip's labels (status_font.h), over and beside what the
+    // status display draws: the score's six digits at row 3, columns 2-7,
+    // the clock's minutes, tens and seconds at columns 26, 28 and 29, the
+    // lives at row 4, column 3.
+    literal(s[0], status_offset(2, 2), status_words("SCORE"));
+    literal(s[0], status_offset(2, 26), status_words("TIME"));
+    literal(s[0], status_offset(3, 27), status_words(":"));
+    literal(s[0], status_offset(4, 1), status_words("P "));
     // 1: the title's picture: the whole buffer the text screens' blank tile
     // (count 0: 256 words, four times), a bar,
     // the name and the prompt in the text font's words (text_font.h), and a

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/status_font.h"
 #include "games/morevant/data/writer/opening_pictures.h"
+#include "games/morevant/data/writer/stage_maps.h"
 
 namespace morevant::writer {
 
@@ -130,8 +132,35 @@ constexpr bool opening_set(uint32_t s) {
         if (o == s) return true;
     return false;
 }
+// The scrolling stages' sets (0-9 but the mode-7 stages 3 and 4, whose plane
+// has pictures of its own, plane_source.h) give background palettes 1-7, the
+// block kinds' palettes, the colours the built-in tile block's pictures use: 1 the
+// mortar, 2-4 the stone bricks and 5 their lit top row (stone of the kind's
+// tint), 6-8 the earth (mid, dark, light specks), 9 and 10 the grass.
+constexpr uint16_t rgb15(uint32_t r, uint32_t g, uint32_t b) {
+    return static_cast<uint16_t>((r > 31 ? 31 : r) | (g > 31 ? 31 : g) << 5 | (b > 31 ? 31 : b) << 10);
+}
+constexpr uint32_t kBlockColours = 10;
+constexpr uint16_t block_colour(uint32_t kind, uint32_t i) {
+    // The stone's tint by kind: red, green and blue added to the grey.
+    constexpr uint32_t kTint[8][3] = {{0, 0, 0}, {3, 2, 0}, {1, 1, 3}, {4, 3, 0}, {2, 2, 1},
+                                      {1, 2, 3}, {4, 2, 1}, {2, 3, 1}};
+    const uint32_t* t = kTint[kind & 7];
+    constexpr uint32_t kGrey[6] = {0, 6, 21, 19, 23, 27};
+    if (i >= 1 && i <= 5) return rgb15(kGrey[i] + t[0], kGrey[i] + t[1], kGrey[i] + t[2]);
+    switch (i) {
+        case 6: return rgb15(16, 10, 5);
+        case 7: return rgb15(12, 7, 3);
+        case 8: return rgb15(20, 14, 8);
+        case 9: return rgb15(5, 18, 5);
+        case 10: return rgb15(11, 24, 8);
+        default: return 0;
+    }
+}
 constexpr uint16_t set_colour(uint32_t s, uint32_t c) {
     if (opening_set(s) && c / 16 == kOpeningPalette) return opening_colour(c % 16);
+    if (s < kStages && !mode7_stage(s) && c / 16 >= 1 && c / 16 <= 7 && c % 16 >= 1 && c % 16 <= kBlockColours)
+        return block_colour(c / 16, c % 16);
     return static_cast<uint16_t>((c & 31) | ((s * 2 + c / 32) & 31) << 5 | ((s + c) & 31) << 10);
 }
 
@@ -150,6 +179,14 @@ constexpr uint16_t title_picture_offset(uint32_t row, uint32_t column) {
 }
 constexpr uint16_t title_text_word(char c) { return static_cast<uint16_t>(0x2000 | 3 << 10 | (0x180 + c)); }
 constexpr uint16_t kTitleMenuBlankWord = 0x2000 | 3 << 10 | kTitleBlankWord;
+// The stage start's picture (stream 0) labels the status strip: rows 0-4 of
+// the map buffer, which VRAM word 0x5F00 takes; character c in the status
+// font (tile 0x180 + status_character(c), palette 1, in front, as the status
+// display's digits).
+constexpr uint16_t status_offset(uint32_t row, uint32_t column) { return static_cast<uint16_t>(64 * row + 2 * column); }
+constexpr uint16_t status_text_word(char c) {
+    return static_cast<uint16_t>(0x2000 | 1 << 10 | (0x180 + status_character(c)));
+}
 constexpr uint32_t kMapStreams = 24;
 // The tile word of picture n's band (n 4-23): row 4, 32 words.
 constexpr uint16_t picture_band_word(uint32_t n) { return static_cast<uint16_t>(0x0400 + n); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/morevant/data/status_font.h"
 #include "games/morevant/port/files/startup_tables.h"
 
 namespace morevant {
@@ -57,6 +58,8 @@ const std::array<std::vector<Block>, kStageBlockLists> kStageBlocks = {{
 // $7F:2000 x (n mod 8) to VRAM word 0x1000 x (n mod 8), but for the title's
 // block 91 (record 13), which follows the text draw's font copy: it takes
 // the font at $7F:0000 to the text layer's characters at VRAM 0x5000; for
+// the stage start's record 5, which takes the status strip's glyphs
+// (data/status_font.h) to VRAM 0x5C00, where the strip reads them; for
 // the opening's sprite pages (records 30 and 38 to VRAM 0x6000, 31 and 39 to
 // 0x7000), which take the scene actors' sprite graphics from ROM $05:B000
 // and $05:D000 (the data writer's scene_sprite_tiles.h); and for the
@@ -72,7 +75,7 @@ struct UploadRecord {
     uint32_t source;
     uint16_t vram, words;
 };
-constexpr uint32_t kTitleFontRecord = 13;
+constexpr uint32_t kTitleFontRecord = 13, kStatusFontRecord = 5;
 constexpr uint32_t kSceneSpritePages[2] = {0x05B000, 0x05D000};
 constexpr uint32_t kOpeningTiles = 0x01B800, kOpeningTileWords = 0x0100;
 constexpr uint32_t kOpeningMaps[4] = {0x01C000, 0x01D000, 0x01E000, 0x01F000};
@@ -81,6 +84,9 @@ constexpr uint16_t kUploadWords = 0x1000;
 constexpr UploadRecord upload_record(uint32_t n) {
     switch (n) {
         case kTitleFontRecord: return {0x7F0000, 0x5000, kUploadWords};
+        case kStatusFontRecord:
+            return {kStatusFontBank << 16 | kStatusFontAt, kStatusFontVram,
+                    static_cast<uint16_t>(kStatusFontCharacters * kStatusFontTileBytes / 2)};
         case 30: case 38: return {kSceneSpritePages[0], 0x6000, kUploadWords};
         case 31: case 39: return {kSceneSpritePages[1], 0x7000, kUploadWords};
         case 28: return {kOpeningTiles, 0x4000, kOpeningTileWords};
