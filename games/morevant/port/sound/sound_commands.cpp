@@ -79,10 +79,7 @@ bool effect_from_stage_bank(int32_t c) {
     }
 }
 
-void (*sound_command_observer)(int32_t command) = nullptr;
-
 void sound_command(int32_t command) {
-    if (sound_command_observer != nullptr) sound_command_observer(command);
     const int32_t c = command & 0xFF;
     switch (c) {
         case 0x13:

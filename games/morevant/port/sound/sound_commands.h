@@ -36,8 +36,6 @@ constexpr int32_t kResidentSoundMemory = 0x1100, kStageSoundMemory = 0x57000, kE
 
 // Only the low byte counts.
 void sound_command(int32_t command);
-// When set, told of every command first (the tests' view of the game's sounds).
-extern void (*sound_command_observer)(int32_t command);
 // Bank 0 is the resident bank, 1-11 the stage bank; nothing after the
 // ending has started, for a stage bank already loaded, or a number past the
 // table.

@@ -20,6 +20,7 @@
 #include "games/morevant/program/screens/game_screens.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 #include "shell/save/save_content.h"
 
 namespace morevant::test {

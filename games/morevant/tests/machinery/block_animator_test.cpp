@@ -13,6 +13,7 @@
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/machinery/block_animator.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

@@ -14,6 +14,7 @@
 #include "games/morevant/program/machinery/carrier_platform.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

@@ -14,6 +14,7 @@
 #include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

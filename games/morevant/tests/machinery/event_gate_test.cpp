@@ -11,6 +11,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/machinery/event_gate.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

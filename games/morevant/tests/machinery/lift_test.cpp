@@ -16,6 +16,7 @@
 #include "games/morevant/program/player/player_resume_routines.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

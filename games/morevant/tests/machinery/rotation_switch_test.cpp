@@ -21,6 +21,7 @@
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/program/video/upload_requests.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

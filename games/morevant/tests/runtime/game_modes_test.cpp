@@ -41,6 +41,7 @@
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "games/morevant/tests/support/player_sound_listener.h"
 #include "games/morevant/tests/support/title_menus.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/save_content.h"
 

@@ -14,6 +14,7 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/support/routine_log.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/video/vram_transfers.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 namespace {

@@ -22,6 +22,7 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 

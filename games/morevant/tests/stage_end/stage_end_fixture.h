@@ -21,6 +21,7 @@
 #include "shell/platform/game_interface.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/support/sound_command_observer.h"
 
 namespace morevant::test {
 
