@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/tests/machine_fixture.h"
+#include "games/tallowmere/tests/support/anim_call_table.h"
 
 namespace tallowmere {
 namespace {

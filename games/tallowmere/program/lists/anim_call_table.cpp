@@ -8,11 +8,10 @@ namespace tallowmere {
 
 namespace {
 
-M68kRoutine g_calls[kAnimCalls] = {burst_anim_call, grapple_boss_decide, chain_spawn};
+const M68kRoutine g_calls[kAnimCalls] = {burst_anim_call, grapple_boss_decide, chain_spawn};
 
 }  // namespace
 
 M68kRoutine anim_call_routine(uint32_t id) { return id < kAnimCalls ? g_calls[id] : nullptr; }
-M68kRoutine* anim_call_table() { return g_calls; }
 
 }  // namespace tallowmere

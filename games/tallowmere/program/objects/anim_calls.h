@@ -13,8 +13,5 @@ namespace tallowmere {
 
 // The routine of an id, or null for an id the table does not hold.
 M68kRoutine anim_call_routine(uint32_t id);
-// The table (kAnimCalls entries): a test puts a routine of its own in an
-// entry and the old one back.
-M68kRoutine* anim_call_table();
 
 }  // namespace tallowmere
