@@ -94,7 +94,7 @@ bool dark(const uint8_t* p) { return p[0] + p[1] + p[2] < 60; }
 // The strip's cell (row, column) read as a person reads it: the character
 // whose glyph's set pixels are the cell's white ones, ' ' for a cell with
 // none, '?' for a pattern of no character; every cell of a text stands on a
-// darker ground (no pixel of it as white as the letters but the glyph's).
+// darker ground (no pixel of it but the glyph's is that white).
 char read_cell(const Shown& f, int row, int column) {
     uint8_t rows[8] = {};
     for (int y = 0; y < 8; ++y)
