@@ -22,6 +22,7 @@
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
+#include "games/mira2/tests/support/routine_tables_use.h"
 #include "fuzz/support/require.h"
 
 namespace {

@@ -22,9 +22,20 @@ struct BgBlockTable {
     uint16_t count;
 };
 
+// Sums of 16.16 positions and steps as the machine's 32-bit words make them:
+// past the top they wrap (a stage's words may carry any value).
+constexpr int32_t fixed_add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t fixed_sub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
 struct PlanePosition {
     int32_t x, y;            // 16.16 pixels; the whole-pixel halves are the scroll words
     int32_t prev_x, prev_y;  // the previous frame's
+    // How far y moved since the previous frame.
+    constexpr int32_t step_y() const { return fixed_sub(y, prev_y); }
 };
 
 // The whole-pixel half of a 16.16 position.

@@ -35,11 +35,6 @@ bool anyone_in_play() {
                        [](const PlayerState& p) { return (p.head.state & 0xC0) != 0; });
 }
 
-int32_t plane_b_step_y() {
-    const PlanePosition& b = game_state.world.plane_b;
-    return static_cast<int32_t>(static_cast<uint32_t>(b.y) - static_cast<uint32_t>(b.prev_y));
-}
-
 void new_at_spawn(GameObject& o, const ObjectDescriptor& d, int16_t param) {
     obj_init(o, d, param);
     o.head.x = fixed_pixels(game_state.world.spawn_x);
@@ -115,8 +110,8 @@ GameObject* shield_spawn(const uint8_t*) {
 
 void deck_ride(GameObject& o) {
     if (anyone_in_play()) {
-        o.head.y += game_state.world.scroll_speed;
-        o.head.y -= plane_b_step_y();
+        o.head.y = fixed_add(o.head.y, game_state.world.scroll_speed);
+        o.head.y = fixed_sub(o.head.y, game_state.world.plane_b.step_y());
     }
     obj_anim_step(o);
 }
@@ -209,7 +204,7 @@ void mortar_step(GameObject& shell) {
 }
 
 void mortar_drift(GameObject& shell) {
-    shell.head.y -= plane_b_step_y();
+    shell.head.y = fixed_sub(shell.head.y, game_state.world.plane_b.step_y());
     obj_anim_step(shell);
 }
 

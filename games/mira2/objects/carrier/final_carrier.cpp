@@ -56,11 +56,6 @@ void each_part(GameObject& body, bool skip_lost_front, F f) {
     }
 }
 
-int32_t plane_b_step_y() {
-    const PlanePosition& b = game_state.world.plane_b;
-    return static_cast<int32_t>(static_cast<uint32_t>(b.y) - static_cast<uint32_t>(b.prev_y));
-}
-
 void plane_place(PlanePosition& p) {
     p.x = p.prev_x = 0;
     p.y = p.prev_y = kPlaneStartY;
@@ -190,9 +185,9 @@ int carrier_climb_restore(GameObject& body) {
 }
 
 void carrier_follow_bg(GameObject& body) {
-    const int32_t dy = plane_b_step_y();
-    each_part(body, false, [dy](GameObject& p) { p.head.y -= dy; });
-    game_state.world.plane_a.y += dy;
+    const int32_t dy = game_state.world.plane_b.step_y();
+    each_part(body, false, [dy](GameObject& p) { p.head.y = fixed_sub(p.head.y, dy); });
+    game_state.world.plane_a.y = fixed_add(game_state.world.plane_a.y, dy);
     obj_anim_step(body);
 }
 
@@ -299,7 +294,7 @@ void carrier_debris_init(GameObject& o) {
 }
 
 void debris_follow_bg(GameObject& o) {
-    o.head.y -= plane_b_step_y();
+    o.head.y = fixed_sub(o.head.y, game_state.world.plane_b.step_y());
     obj_anim_step(o);
 }
 
