@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::vector<uint8_t>& file = files[size_t(5 + s)];
             uint8_t* buffer = stage_buffer();
             const size_t room = engine_buffer_room(buffer);
-            std::memset(buffer, 0, std::min<size_t>(room, kCreditsSlotBytes));
+            std::memset(buffer, 0, room);
             if (!file.empty()) std::memcpy(buffer, file.data(), std::min(room, file.size()));
             credits_stage_store(s);
             require(std::memcmp(stored.data(), credits_slot(s), kCreditsSlotBytes) == 0,

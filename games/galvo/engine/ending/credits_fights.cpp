@@ -91,13 +91,14 @@ void fighter_reset(FighterRecord& f) {
     f.last_character = 255;
 }
 
-// The stage buffer's slot-sized start zeroed before a stage file is read,
-// so that a short file stores zeros past its end, never the bytes of the
-// stage before it.
+// The stage buffer zeroed before a stage file is read, so that a slot holds
+// only what its own stage gives: a short file stores zeros past its end. All
+// of the buffer's room, not only the slot's bytes: the block's conversion
+// follows the block's own offsets, which a damaged file may point past its
+// end, and would read the stage before it there.
 void stage_buffer_clear() {
     uint8_t* file = stage_buffer();
-    const uint32_t room = engine_buffer_room(file);
-    std::memset(file, 0, room < kSlotBytes ? room : kSlotBytes);
+    std::memset(file, 0, engine_buffer_room(file));
 }
 
 void plane_both(void (*place)()) {
