@@ -104,15 +104,10 @@ void look_after_end_game() {
 }
 
 TEST(GalvoTitleAfterPlay, EndGameBringsTheTitleUpInItsColoursWithOnePrompt) {
-    const std::string dir = harness::temp_dir("galvo_end_game_script");
-    const std::string script = dir + "/end_game.txt";
-    std::ofstream(script) << kEndGame;
     TitleAfterEndGame seen;
     g_end = &seen;
-    const console::RunResult r = galvo_test::watched_run("galvo_end_game", 4300, look_after_end_game, script);
+    const console::RunResult r = galvo_test::watched_run("galvo_end_game", 4300, look_after_end_game, kEndGame);
     g_end = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     ASSERT_GT(seen.title_frames, 1000) << "the title screen follows the end of the play";
     EXPECT_EQ(seen.dark_frames, 0) << "the title screen stands in its colours, not black";

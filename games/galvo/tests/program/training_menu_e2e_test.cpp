@@ -66,15 +66,10 @@ void look() {
 }
 
 TEST(GalvoTrainingMenu, TheItemUnderTheCursorStandsOutInItsOwnBrightColour) {
-    const std::string dir = harness::temp_dir("galvo_training_script");
-    const std::string script = dir + "/training.txt";
-    std::ofstream(script) << kTraining;
     Seen seen;
     g_seen = &seen;
-    const console::RunResult r = galvo_test::watched_run("galvo_training_menu", 2300, look, script);
+    const console::RunResult r = galvo_test::watched_run("galvo_training_menu", 2300, look, kTraining);
     g_seen = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     ASSERT_GT(seen.menu_frames, 60) << "the training menu stands before the first round";
     EXPECT_GT(seen.record_white, 40) << "an item off the cursor reads white";

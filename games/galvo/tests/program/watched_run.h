@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,7 +24,8 @@ namespace galvo_test {
 
 using BlankLook = void (*)();
 
-// With `pad_script` (a pad script file) the pad plays it from the first frame.
+// With `pad_script` (the text of a pad script) the pad plays it from the
+// first frame.
 inline console::RunResult watched_run(const char* tag, int frames, BlankLook look, const std::string& pad_script = {}) {
     static BlankLook g_look = nullptr;
     g_look = look;
@@ -34,8 +36,11 @@ inline console::RunResult watched_run(const char* tag, int frames, BlankLook loo
     c.memstick_dir = out + "/ms";
     c.state_dir = out + "/state";
     c.frames = frames;
-    c.pad_script = pad_script;
     std::filesystem::create_directories(c.memstick_dir);
+    if (!pad_script.empty()) {
+        c.pad_script = out + "/pad_script.txt";
+        std::ofstream(c.pad_script) << pad_script;
+    }
     const ProgramState keep;
     const console::RunResult r = harness::run_console(c, [] {
         const int id = console::CreateThread(
